@@ -1,0 +1,19 @@
+# Shared compile settings for every target of the project.
+add_library(tolvi_warnings INTERFACE)
+target_compile_options(tolvi_warnings INTERFACE -Wall -Wextra -Wpedantic)
+target_compile_definitions(tolvi_warnings INTERFACE
+  QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_KEYWORDS QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
+
+if(TOLVI_SANITIZE)
+  target_compile_options(tolvi_warnings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(tolvi_warnings INTERFACE -fsanitize=address,undefined)
+endif()
+
+# tolvi_library(NAME <target> SOURCES ... LINKS ...)
+# One static library per source folder; its public headers are included as "<folder>/Header.h".
+function(tolvi_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_LINKS} PRIVATE tolvi_warnings)
+endfunction()

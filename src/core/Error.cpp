@@ -1,0 +1,28 @@
+#include "core/Error.h"
+
+namespace tolvi {
+
+Error::Error(QString description)
+    : description_(std::move(description))
+    , utf8_(description_.toUtf8())
+{
+}
+
+CancelledError::CancelledError()
+    : Error(QStringLiteral("The operation was cancelled."))
+{
+}
+
+ModuleError::ModuleError(QString domain, QString description, int code)
+    : Error(std::move(description))
+    , domain_(std::move(domain))
+    , code_(code)
+{
+}
+
+DecodingError::DecodingError(const QString &detail)
+    : Error(QStringLiteral("The data couldn't be read because it isn't in the correct format. ") + detail)
+{
+}
+
+} // namespace tolvi

@@ -1,0 +1,15 @@
+#include "core/NetworkReply.h"
+
+#include <QCoro/QCoroNetworkReply>
+
+namespace tolvi {
+
+QCoro::Task<void> waitForReply(QNetworkReply *reply, CancellationToken token)
+{
+    token.onCancel(reply, [reply] { reply->abort(); });
+    if (!reply->isFinished())
+        co_await qCoro(reply).waitForFinished();
+    token.throwIfCancelled();
+}
+
+} // namespace tolvi

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/Cancellation.h"
+
+#include <QNetworkReply>
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+
+namespace tolvi {
+
+struct DeleteLater {
+    void operator()(QObject *object) const { object->deleteLater(); }
+};
+using NetworkReplyPtr = std::unique_ptr<QNetworkReply, DeleteLater>;
+
+// Waits until `reply` has finished. A cancelled token aborts the transfer and ends
+// the wait with CancelledError; every other outcome is left on the reply.
+QCoro::Task<void> waitForReply(QNetworkReply *reply, CancellationToken token);
+
+} // namespace tolvi

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/TranslationEngine.h"
+
+#include <QByteArray>
+#include <QNetworkRequest>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+class QNetworkAccessManager;
+
+namespace tolvi {
+
+// Translates with the Hy-MT2 model served by the local inference server. An engine is
+// cheap and short-lived: create one per run, after the runtime has (re)started the
+// server, since the key and the runtime's provenance are read at construction.
+// The engine must outlive every operation it has started.
+class HyMTTranslationEngine final : public TranslationEngine {
+public:
+    // `apiKey` absent: read it from the runtime folder's key file.
+    HyMTTranslationEngine(QString targetLanguage, QNetworkAccessManager *session, std::optional<QString> apiKey,
+                          QString model, QUrl baseUrl = defaultBaseUrl());
+
+    QString name() const override { return displayName(model_); }
+    std::optional<Provenance> provenance() const override { return provenance_; }
+
+    QCoro::Task<void> prepare(CancellationToken token) override;
+    QCoro::Task<QString> translate(QString text, CancellationToken token) override;
+
+    const QString &targetLanguage() const noexcept { return targetLanguage_; }
+    const QString &model() const noexcept { return model_; }
+    const std::optional<QString> &apiKey() const noexcept { return apiKey_; }
+    bool isPrepared() const noexcept { return prepared_; }
+
+    static QUrl defaultBaseUrl();
+    static QString displayName(const QString &modelAlias);
+    // The alias of the model the runtime last started, from its state file.
+    static QString currentModelAlias();
+    static QString modelAlias(const QString &engineIdentifier);
+    static QString translationPrompt(const QString &promptTargetName, const QString &text);
+
+private:
+    // Sends the chat completion and validates the answer: echoed model, finish reason,
+    // non-empty trimmed content.
+    QCoro::Task<QString> complete(QString prompt, double temperature, CancellationToken token);
+    // GETs a read-only endpoint and decodes its body with `decode`.
+    template<typename Record>
+    QCoro::Task<Record> getJSON(QString path, Record (*decode)(const QByteArray &), CancellationToken token);
+    // Authorizes and performs one exchange; maps transport failures and statuses.
+    QCoro::Task<QByteArray> send(QNetworkRequest request, std::optional<QByteArray> postBody, CancellationToken token);
+
+    QString targetLanguage_;
+    QNetworkAccessManager *session_;
+    QUrl baseUrl_;
+    QString model_;
+    bool prepared_ = false;
+    std::optional<QString> apiKey_;
+    std::optional<Provenance> provenance_;
+};
+
+} // namespace tolvi

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QByteArray>
+#include <QEventLoop>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <QCoro/QCoroTask>
+
+#include <gtest/gtest.h>
+
+#include <exception>
+#include <optional>
+#include <stdexcept>
+#include <type_traits>
+
+namespace tolvi::test {
+
+// Points $XDG_DATA_HOME at a fresh temporary folder for the lifetime of the object.
+class ScopedDataHome {
+public:
+    ScopedDataHome();
+    ~ScopedDataHome();
+    ScopedDataHome(const ScopedDataHome &) = delete;
+    ScopedDataHome &operator=(const ScopedDataHome &) = delete;
+
+    QString path() const { return directory_.path(); }
+    // Writes `content` to `name` in the runtime state folder, creating the folder.
+    void writeRuntimeFile(const QString &name, const QByteArray &content) const;
+
+private:
+    QTemporaryDir directory_;
+    std::optional<QByteArray> previous_;
+};
+
+void writeFile(const QString &path, const QByteArray &content);
+
+// Runs a task to its end in a nested event loop and returns its result or rethrows its
+// error. (QCoro::waitFor never returns when the task throws.)
+template<typename T>
+T await(QCoro::Task<T> &&task)
+{
+    QEventLoop loop;
+    bool finished = false;
+    std::exception_ptr error;
+    std::optional<std::conditional_t<std::is_void_v<T>, bool, T>> result;
+    auto runner = [&](QCoro::Task<T> awaited) -> QCoro::Task<void> {
+        try {
+            if constexpr (std::is_void_v<T>) {
+                co_await awaited;
+                result = true;
+            } else {
+                result = co_await awaited;
+            }
+        } catch (...) {
+            error = std::current_exception();
+        }
+        finished = true;
+        loop.quit();
+    };
+    const QCoro::Task<void> running = runner(std::move(task));
+    if (!finished)
+        loop.exec();
+    if (error)
+        std::rethrow_exception(error);
+    if constexpr (!std::is_void_v<T>)
+        return std::move(*result);
+}
+
+// Runs a task that must fail with E and returns the error.
+template<typename E, typename T>
+E awaitError(QCoro::Task<T> &&task)
+{
+    try {
+        await(std::move(task));
+    } catch (const E &error) {
+        return error;
+    }
+    throw std::runtime_error("the task finished without the expected error");
+}
+
+} // namespace tolvi::test
