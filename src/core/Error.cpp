@@ -1,5 +1,8 @@
 #include "core/Error.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace tolvi {
 
 Error::Error(QString description)
@@ -18,6 +21,11 @@ ModuleError::ModuleError(QString domain, QString description, int code)
     , domain_(std::move(domain))
     , code_(code)
 {
+}
+
+PlatformError PlatformError::fromErrno(const QString &action)
+{
+    return PlatformError(action + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno)));
 }
 
 DecodingError::DecodingError(const QString &detail)

@@ -43,6 +43,15 @@ private:
     int code_;
 };
 
+// A failure reported by the operating system (files, processes, sockets), passed on
+// with the system's own description.
+class PlatformError final : public Error {
+public:
+    using Error::Error;
+    // The description of `errno` after a failed call, prefixed with what was attempted.
+    static PlatformError fromErrno(const QString &action);
+};
+
 // A JSON document that does not have the shape a reader expects.
 class DecodingError final : public Error {
 public:

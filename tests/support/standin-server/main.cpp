@@ -12,6 +12,8 @@
 //   --standin-delay-ms MS            wait MS before answering a completion
 //   --standin-ignore-sigterm         survive SIGTERM
 //   --standin-request-log FILE       append every request as a JSON line
+//   --standin-start-log FILE         write the command line (without --standin-*
+//                                    flags), the environment and standard input's target
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -22,6 +24,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QProcessEnvironment>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -48,6 +51,8 @@ struct Options {
     int delayMs = 0;
     bool ignoreSigterm = false;
     QString requestLog;
+    QString startLog;
+    QStringList serverArguments; // the command line without the --standin-* flags
 };
 
 [[noreturn]] void fail(const QString &message)
@@ -65,6 +70,11 @@ Options parse(const QStringList &arguments)
                                         QStringLiteral("--cors-origins")};
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &flag = arguments[i];
+        if (!flag.startsWith(QLatin1String("--standin-"))) {
+            options.serverArguments.append(flag);
+            if (!plainFlags.contains(flag) && i + 1 < arguments.size())
+                options.serverArguments.append(arguments[i + 1]);
+        }
         if (plainFlags.contains(flag))
             continue;
         if (flag == QLatin1String("--standin-never-ready")) {
@@ -104,6 +114,8 @@ Options parse(const QStringList &arguments)
             options.delayMs = value.toInt();
         else if (flag == QLatin1String("--standin-request-log"))
             options.requestLog = value;
+        else if (flag == QLatin1String("--standin-start-log"))
+            options.startLog = value;
         else if (flag == QLatin1String("--standin-respond")) {
             const qsizetype equals = value.indexOf(QLatin1Char('='));
             const qsizetype colon = value.indexOf(QLatin1Char(':'), equals);
@@ -301,10 +313,28 @@ private:
 
 } // namespace
 
+void writeStartLog(const Options &options)
+{
+    QJsonObject environment;
+    for (const QString &entry : QProcessEnvironment::systemEnvironment().toStringList()) {
+        const qsizetype equals = entry.indexOf(QLatin1Char('='));
+        environment.insert(entry.left(equals), entry.mid(equals + 1));
+    }
+    const QJsonObject start{{QStringLiteral("arguments"), QJsonArray::fromStringList(options.serverArguments)},
+                            {QStringLiteral("environment"), environment},
+                            {QStringLiteral("stdin"), QFile::symLinkTarget(QStringLiteral("/proc/self/fd/0"))}};
+    QFile file(options.startLog);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        fail(QStringLiteral("cannot write %1").arg(options.startLog));
+    file.write(QJsonDocument(start).toJson(QJsonDocument::Compact));
+}
+
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     const Options options = parse(QCoreApplication::arguments());
+    if (!options.startLog.isEmpty())
+        writeStartLog(options);
     if (options.exitAtStart)
         return *options.exitAtStart;
     if (options.ignoreSigterm)

@@ -1,0 +1,389 @@
+#include "runtime/NativeModelRuntime.h"
+
+#include "core/EngineIdentifiers.h"
+#include "core/Error.h"
+#include "core/NetworkReply.h"
+#include "core/Worker.h"
+#include "runtime/RuntimeError.h"
+#include "runtime/RuntimeStateFiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkProxy>
+
+#include <QCoro/QCoroProcess>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tolvi {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto readinessPollInterval = 200ms;
+constexpr auto stopPollInterval = 50ms;
+constexpr int probeTimeoutMs = 60'000;
+constexpr auto processStartTimeout = 30s;
+
+QString describe(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const Error &known) {
+        return known.description();
+    } catch (const std::exception &other) {
+        return QString::fromLocal8Bit(other.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}
+
+bool isCancellation(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const CancelledError &) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+QCoro::Task<QMap<QString, QString>> verifyOffMainThread(QString model, NativeRuntimeProfile profile, QString manifest,
+                                                        QString executable, PackagedRuntimeExpectations expectations,
+                                                        CancellationToken token)
+{
+    return runOffMainThread([=] {
+        return PackagedRuntimeVerification::verifyPackagedRuntime(model, profile, manifest, executable, expectations,
+                                                                  token);
+    });
+}
+
+// The write end of the server's log, closed when the launch is over.
+class LogHandle {
+public:
+    explicit LogHandle(const QString &path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        if (::unlink(name.constData()) != 0 && errno != ENOENT)
+            throw PlatformError::fromErrno(QStringLiteral("Cannot replace %1").arg(path));
+        fd_ = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd_ < 0 || ::fchmod(fd_, 0600) != 0)
+            throw PlatformError::fromErrno(QStringLiteral("Cannot create %1").arg(path));
+    }
+    ~LogHandle() { ::close(fd_); }
+    LogHandle(const LogHandle &) = delete;
+    LogHandle &operator=(const LogHandle &) = delete;
+    int fd() const { return fd_; }
+
+private:
+    int fd_ = -1;
+};
+
+} // namespace
+
+NativeModelRuntime::NativeModelRuntime(QString resources, QString dataDirectory, quint16 port,
+                                       PackagedRuntimeExpectations expectations, RuntimeDeadlines deadlines, QObject *parent)
+    : QObject(parent)
+    , resources_(std::move(resources))
+    , dataDirectory_(std::move(dataDirectory))
+    , port_(port)
+    , expectations_(std::move(expectations))
+    , deadlines_(deadlines)
+{
+    // The loopback probe never goes through a proxy and keeps nothing between runs.
+    session_.setProxy(QNetworkProxy::NoProxy);
+    session_.setCookieJar(nullptr);
+    if (auto *application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, &NativeModelRuntime::terminateOnQuit);
+}
+
+NativeModelRuntime::~NativeModelRuntime()
+{
+    if (process_ && process_->state() != QProcess::NotRunning) {
+        process_->terminate();
+        if (!process_->waitForFinished(int(deadlines_.stop.count())))
+            process_->kill();
+        process_->waitForFinished();
+    }
+    releaseLock();
+}
+
+QString NativeModelRuntime::modelsDirectory() const
+{
+    return QDir(dataDirectory_).filePath(QStringLiteral("models"));
+}
+
+QString NativeModelRuntime::runtimeDirectory() const
+{
+    return QDir(dataDirectory_).filePath(QStringLiteral("runtime"));
+}
+
+QString NativeModelRuntime::modelURL(const NativeRuntimeProfile &profile) const
+{
+    if (profile.alias == ModelAlias::light)
+        return QDir(resources_).filePath(QStringLiteral("models/") + profile.filename);
+    return QDir(modelsDirectory()).filePath(profile.filename);
+}
+
+bool NativeModelRuntime::isRunning() const
+{
+    return process_ && process_->state() == QProcess::Running;
+}
+
+std::optional<QString> NativeModelRuntime::runningAlias() const
+{
+    if (!isRunning() || !activeProfile_)
+        return std::nullopt;
+    return activeProfile_->alias;
+}
+
+std::optional<qint64> NativeModelRuntime::processId() const
+{
+    if (!process_ || process_->processId() == 0)
+        return std::nullopt;
+    return process_->processId();
+}
+
+QCoro::Task<void> NativeModelRuntime::start(NativeRuntimeProfile profile, CancellationToken token)
+{
+    const QString model = modelURL(profile);
+    const QString executable = QDir(resources_).filePath(QStringLiteral("llama-server"));
+    const QString manifest = QDir(resources_).filePath(QStringLiteral("manifest.json"));
+    const QMap<QString, QString> verification =
+        co_await verifyOffMainThread(model, profile, manifest, executable, expectations_, token);
+    token.throwIfCancelled();
+
+    if (isRunning() && activeProfile_ && activeProfile_->alias == profile.alias) {
+        const bool ready = co_await isReady(profile, token);
+        if (ready)
+            co_return;
+    }
+
+    const std::optional<NativeRuntimeProfile> previous = isRunning() ? activeProfile_ : std::nullopt;
+    co_await stop();
+
+    std::exception_ptr launchError;
+    try {
+        co_await launch(profile, verification, token);
+    } catch (...) {
+        launchError = std::current_exception();
+    }
+    if (!launchError)
+        co_return;
+
+    try {
+        co_await stop();
+    } catch (...) {
+    }
+    if (!previous || token.isCancelled() || isCancellation(launchError))
+        std::rethrow_exception(launchError);
+
+    std::exception_ptr rollbackError;
+    try {
+        co_await start(*previous, token);
+    } catch (...) {
+        rollbackError = std::current_exception();
+    }
+    if (!rollbackError)
+        std::rethrow_exception(launchError);
+    throw runtimeError(QStringLiteral("Model switch failed: ") + describe(launchError)
+                       + QStringLiteral(". Previous model could not restart: ") + describe(rollbackError));
+}
+
+QCoro::Task<void> NativeModelRuntime::launch(NativeRuntimeProfile profile, QMap<QString, QString> verification,
+                                             CancellationToken token)
+{
+    const QString runtime = runtimeDirectory();
+    if (!QDir().mkpath(runtime))
+        throw PlatformError(QStringLiteral("Cannot create %1").arg(runtime));
+    if (::chmod(QFile::encodeName(runtime).constData(), 0700) != 0)
+        throw PlatformError::fromErrno(QStringLiteral("Cannot set the permissions of %1").arg(runtime));
+    takeLock();
+
+    // From here on a failure stops whatever was started and releases the lock.
+    std::exception_ptr failure;
+    try {
+        co_await launchWithLock(profile, verification, token);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure)
+        co_return;
+    try {
+        co_await stop();
+    } catch (...) {
+    }
+    std::rethrow_exception(failure);
+}
+
+QCoro::Task<void> NativeModelRuntime::launchWithLock(NativeRuntimeProfile profile, QMap<QString, QString> verification,
+                                                     CancellationToken token)
+{
+    const QDir runtime(runtimeDirectory());
+    checkPort();
+    key_ = RuntimeStateFiles::generateKey();
+    const QString keyFile = runtime.filePath(RuntimeStateFiles::keyFile);
+    RuntimeStateFiles::writePrivateFile(keyFile, key_.toUtf8());
+    const LogHandle log(runtime.filePath(RuntimeStateFiles::logFile));
+
+    const QString portText = QString::number(port_);
+    auto process = std::make_unique<QProcess>();
+    process->setProgram(QDir(resources_).filePath(QStringLiteral("llama-server")));
+    process->setArguments({QStringLiteral("-m"), modelURL(profile), QStringLiteral("--alias"), profile.alias,
+                           QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"), portText,
+                           QStringLiteral("-ngl"), QStringLiteral("0"), QStringLiteral("-c"), QStringLiteral("8192"),
+                           QStringLiteral("-np"), QStringLiteral("1"), QStringLiteral("--jinja"),
+                           QStringLiteral("--no-ui"), QStringLiteral("--offline"), QStringLiteral("--cors-origins"),
+                           QStringLiteral("http://127.0.0.1:") + portText, QStringLiteral("--no-cors-credentials"),
+                           QStringLiteral("--api-key-file"), keyFile});
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+    environment.insert(QStringLiteral("HOME"), QDir::homePath());
+    process->setProcessEnvironment(environment);
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    const int logFd = log.fd();
+    process->setChildProcessModifier([logFd] {
+        ::dup2(logFd, STDOUT_FILENO);
+        ::dup2(logFd, STDERR_FILENO);
+    });
+
+    token.throwIfCancelled();
+    process->start();
+    if (!co_await qCoro(*process).waitForStarted(processStartTimeout))
+        throw PlatformError(QStringLiteral("Cannot start the local model: %1").arg(process->errorString()));
+    process_ = std::move(process);
+    activeProfile_ = profile;
+
+    const auto deadline = std::chrono::steady_clock::now() + deadlines_.startup;
+    for (;;) {
+        token.throwIfCancelled();
+        if (!isRunning())
+            throw runtimeError(
+                QStringLiteral("Local model exited during startup. See hymt-server.log in Tolvi's data folder."));
+        if (co_await isReady(profile, token))
+            break;
+        if (std::chrono::steady_clock::now() >= deadline)
+            throw runtimeError(QStringLiteral("Local model did not become ready within 120 seconds."));
+        co_await sleepFor(readinessPollInterval, token);
+    }
+
+    RuntimeStateFiles::writePrivateFile(
+        runtime.filePath(RuntimeStateFiles::stateFile),
+        RuntimeStateFiles::compactJson(RuntimeStateFiles::runtimeState(verification, profile, expectations_.backend)));
+    RuntimeStateFiles::writePrivateFile(
+        runtime.filePath(RuntimeStateFiles::choiceFile),
+        RuntimeStateFiles::compactJson({{QStringLiteral("profile"), profile.choiceValue()}}));
+}
+
+QCoro::Task<void> NativeModelRuntime::stop()
+{
+    if (process_) {
+        if (process_->state() != QProcess::NotRunning)
+            process_->terminate();
+        const auto deadline = std::chrono::steady_clock::now() + deadlines_.stop;
+        while (process_->state() != QProcess::NotRunning) {
+            if (std::chrono::steady_clock::now() >= deadline)
+                throw runtimeError(QStringLiteral("Local model did not stop. Quit Tolvi and try again."));
+            co_await sleepFor(stopPollInterval, {});
+        }
+        process_.reset();
+        activeProfile_.reset();
+    }
+    releaseLock();
+}
+
+QCoro::Task<bool> NativeModelRuntime::isReady(NativeRuntimeProfile profile, CancellationToken token)
+{
+    if (!isRunning())
+        co_return false;
+    const auto health = co_await probe(QStringLiteral("health"), token);
+    if (!health || health->value(QStringLiteral("status")) != QJsonValue(QStringLiteral("ok")))
+        co_return false;
+    const auto models = co_await probe(QStringLiteral("v1/models"), token);
+    if (!models)
+        co_return false;
+    for (const QJsonValue &entry : models->value(QStringLiteral("data")).toArray()) {
+        const QJsonValue id = entry.toObject().value(QStringLiteral("id"));
+        if (id.isString() && id.toString() == profile.alias)
+            co_return true;
+    }
+    co_return false;
+}
+
+QCoro::Task<std::optional<QJsonObject>> NativeModelRuntime::probe(QString path, CancellationToken token)
+{
+    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/%2").arg(port_).arg(path)));
+    request.setTransferTimeout(probeTimeoutMs);
+    request.setRawHeader("Authorization", "Bearer " + key_.toUtf8());
+    const NetworkReplyPtr reply(session_.get(request));
+    co_await waitForReply(reply.get(), token);
+    if (reply->error() != QNetworkReply::NoError
+        || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
+        co_return std::nullopt;
+    const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());
+    if (!document.isObject())
+        co_return std::nullopt;
+    co_return document.object();
+}
+
+void NativeModelRuntime::takeLock()
+{
+    const QString path = QDir(runtimeDirectory()).filePath(RuntimeStateFiles::lockFile);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw runtimeError(QStringLiteral("Cannot open the local runtime lock."));
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        throw runtimeError(QStringLiteral("Another Tolvi instance is using the local model. Quit it and retry."));
+    }
+    lockDescriptor_ = fd;
+}
+
+void NativeModelRuntime::releaseLock()
+{
+    if (lockDescriptor_ < 0)
+        return;
+    ::flock(lockDescriptor_, LOCK_UN);
+    ::close(lockDescriptor_);
+    lockDescriptor_ = -1;
+}
+
+void NativeModelRuntime::checkPort() const
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        throw runtimeError(QStringLiteral("Cannot check the local model port."));
+    const int reuse = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port_);
+    address.sin_addr.s_addr = inet_addr("127.0.0.1");
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    ::close(fd);
+    if (!bound)
+        throw runtimeError(
+            QStringLiteral("The local model port is in use. Stop the other local model service and retry."));
+}
+
+void NativeModelRuntime::terminateOnQuit()
+{
+    if (isRunning())
+        process_->terminate();
+}
+
+} // namespace tolvi

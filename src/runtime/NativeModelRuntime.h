@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/Cancellation.h"
+#include "runtime/NativeRuntimePaths.h"
+#include "runtime/NativeRuntimeProfile.h"
+#include "runtime/PackagedRuntimeVerification.h"
+
+#include <QMap>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QProcess>
+
+#include <QCoro/QCoroTask>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+class QJsonObject;
+
+namespace tolvi {
+
+// How long the supervisor waits for the server to become ready and to stop.
+struct RuntimeDeadlines {
+    std::chrono::milliseconds startup{std::chrono::seconds(120)};
+    std::chrono::milliseconds stop{std::chrono::seconds(10)};
+};
+
+// Owns the local inference server process: verifies the packaged runtime, launches the
+// server under an inter-process lock with a fresh key, waits until it serves the
+// expected model, records what runs, switches profiles with a roll-back, and stops it.
+// Lives on the main thread; callers must not overlap `start` and `stop`.
+class NativeModelRuntime final : public QObject {
+    Q_OBJECT
+public:
+    NativeModelRuntime(QString resources, QString dataDirectory, quint16 port = NativeRuntimePaths::port,
+                       PackagedRuntimeExpectations expectations = PackagedRuntimeExpectations::fromBuild(),
+                       RuntimeDeadlines deadlines = {}, QObject *parent = nullptr);
+    // Terminates a running server and waits for it up to the stop deadline.
+    ~NativeModelRuntime() override;
+
+    QString modelsDirectory() const;
+    QString runtimeDirectory() const;
+    QString modelURL(const NativeRuntimeProfile &profile) const;
+
+    // Verifies, then (re)launches unless the profile already runs and answers, and
+    // waits until the server is ready. A failed switch restarts the previous profile.
+    QCoro::Task<void> start(NativeRuntimeProfile profile, CancellationToken token);
+    // Terminates the server (not cancellable) and releases the lock.
+    QCoro::Task<void> stop();
+    // Whether the server answers health "ok" and lists the profile's alias.
+    QCoro::Task<bool> isReady(NativeRuntimeProfile profile, CancellationToken token);
+
+    bool isRunning() const;
+    std::optional<QString> runningAlias() const;
+    std::optional<qint64> processId() const;
+    bool holdsLock() const { return lockDescriptor_ >= 0; }
+    const QString &key() const { return key_; }
+
+private:
+    QCoro::Task<void> launch(NativeRuntimeProfile profile, QMap<QString, QString> verification, CancellationToken token);
+    QCoro::Task<void> launchWithLock(NativeRuntimeProfile profile, QMap<QString, QString> verification,
+                                     CancellationToken token);
+    QCoro::Task<std::optional<QJsonObject>> probe(QString path, CancellationToken token);
+    void takeLock();
+    void releaseLock();
+    void checkPort() const;
+    void terminateOnQuit();
+
+    QString resources_;
+    QString dataDirectory_;
+    quint16 port_;
+    PackagedRuntimeExpectations expectations_;
+    RuntimeDeadlines deadlines_;
+    std::unique_ptr<QProcess> process_;
+    std::optional<NativeRuntimeProfile> activeProfile_;
+    QString key_;
+    int lockDescriptor_ = -1;
+    QNetworkAccessManager session_;
+};
+
+} // namespace tolvi

@@ -1,0 +1,38 @@
+#include "runtime/NativeRuntimePaths.h"
+
+#include "core/DataPaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace tolvi::NativeRuntimePaths {
+
+namespace {
+// The installation prefix: the folder above the one holding the executable.
+QDir prefix()
+{
+    return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+}
+} // namespace
+
+QString resources()
+{
+    return QDir::cleanPath(prefix().filePath(QStringLiteral("share/tolvi/LocalRuntime")));
+}
+
+QString dataDirectory()
+{
+    return DataPaths::dataDirectory();
+}
+
+QString runtimeDirectory()
+{
+    return DataPaths::runtimeDirectory();
+}
+
+QString codesignTool()
+{
+    return QDir::cleanPath(prefix().filePath(QStringLiteral("libexec/tolvi/tolvi-codesign")));
+}
+
+} // namespace tolvi::NativeRuntimePaths

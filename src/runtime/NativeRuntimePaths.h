@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// Where the local runtime's pieces live.
+namespace tolvi::NativeRuntimePaths {
+
+// The server's TCP port on 127.0.0.1.
+inline constexpr quint16 port = 18089;
+
+// The packaged runtime folder ("LocalRuntime": "llama-server", "manifest.json",
+// "models/"), in <prefix>/share/tolvi beside the installation or the build tree.
+QString resources();
+
+// The data folder, $XDG_DATA_HOME/Tolvi.
+QString dataDirectory();
+
+// The runtime's state folder inside the data folder.
+QString runtimeDirectory();
+
+// The signature tool, in <prefix>/libexec/tolvi.
+QString codesignTool();
+
+} // namespace tolvi::NativeRuntimePaths

@@ -1,0 +1,464 @@
+#include "core/Error.h"
+#include "localmodel/HyMTTranslationEngine.h"
+#include "runtime/NativeModelRuntime.h"
+#include "runtime/RuntimeStateFiles.h"
+
+#include "support/PackagedRuntime.h"
+#include "support/StandInServer.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHostAddress>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QProcess>
+#include <QTcpServer>
+#include <QThread>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tolvi {
+namespace {
+
+using namespace std::chrono_literals;
+using test::await;
+using test::awaitError;
+using test::PackagedRuntime;
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+mode_t permissions(const QString &path)
+{
+    struct stat status {};
+    ::lstat(QFile::encodeName(path).constData(), &status);
+    return status.st_mode & 07777;
+}
+
+bool processExists(qint64 pid)
+{
+    return ::kill(pid_t(pid), 0) == 0;
+}
+
+// The description of the runtime error a task raises.
+QString runtimeMessage(QCoro::Task<void> &&task)
+{
+    const ModuleError error = awaitError<ModuleError>(std::move(task));
+    EXPECT_EQ(error.domain(), QStringLiteral("NativeModelRuntime"));
+    return error.description();
+}
+
+class NativeModelRuntimeTest : public testing::Test {
+protected:
+    explicit NativeModelRuntimeTest(const QString &serverScript = PackagedRuntime::forwardingScript())
+        : packaged(serverScript)
+    {
+    }
+
+    void SetUp() override { packaged.installQ4Model(dataDirectory()); }
+
+    // Every test ends with no server left and the lock free.
+    void TearDown() override
+    {
+        if (runtime) {
+            const auto pid = runtime->processId();
+            await(runtime->stop());
+            EXPECT_FALSE(runtime->holdsLock());
+            for (const qint64 seen : seenProcesses)
+                EXPECT_FALSE(processExists(seen)) << "server " << seen << " still runs";
+            if (pid) {
+                EXPECT_FALSE(processExists(*pid));
+            }
+        }
+        EXPECT_TRUE(lockIsFree());
+    }
+
+    QString dataDirectory() const { return dataHome.path() + QStringLiteral("/Tolvi"); }
+    QString runtimeFile(const QString &name) const { return QDir(dataDirectory()).filePath(QStringLiteral("runtime/") + name); }
+
+    NativeModelRuntime &makeRuntime(RuntimeDeadlines deadlines = {})
+    {
+        runtime = std::make_unique<NativeModelRuntime>(packaged.resources(), dataDirectory(), port,
+                                                       packaged.expectations(), deadlines);
+        return *runtime;
+    }
+
+    void start(const NativeRuntimeProfile &profile, CancellationToken token = {})
+    {
+        await(runtime->start(profile, token));
+        remember();
+    }
+
+    void remember()
+    {
+        if (const auto pid = runtime->processId())
+            seenProcesses.append(*pid);
+    }
+
+    bool lockIsFree() const
+    {
+        const QString path = runtimeFile(RuntimeStateFiles::lockFile);
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+        if (fd < 0)
+            return true;
+        const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        ::close(fd);
+        return free;
+    }
+
+    QJsonObject stateFile(const QString &name) const
+    {
+        return QJsonDocument::fromJson(readFile(runtimeFile(name))).object();
+    }
+
+    test::ScopedDataHome dataHome;
+    PackagedRuntime packaged;
+    quint16 port = test::StandInServer::freeLoopbackPort();
+    std::unique_ptr<NativeModelRuntime> runtime;
+    QList<qint64> seenProcesses;
+};
+
+TEST_F(NativeModelRuntimeTest, StartsTheServerAndRecordsWhatRuns)
+{
+    auto &runtime = makeRuntime();
+    EXPECT_FALSE(runtime.isRunning());
+    EXPECT_EQ(runtime.runningAlias(), std::nullopt);
+    start(packaged.light());
+    EXPECT_TRUE(runtime.isRunning());
+    EXPECT_TRUE(runtime.holdsLock());
+    EXPECT_FALSE(lockIsFree());
+    EXPECT_EQ(runtime.runningAlias(), packaged.light().alias);
+
+    EXPECT_EQ(permissions(QDir(dataDirectory()).filePath(QStringLiteral("runtime"))), mode_t(0700));
+    for (const QString &name : {RuntimeStateFiles::lockFile, RuntimeStateFiles::keyFile, RuntimeStateFiles::logFile,
+                                RuntimeStateFiles::stateFile, RuntimeStateFiles::choiceFile})
+        EXPECT_EQ(permissions(runtimeFile(name)), mode_t(0600)) << name.toStdString();
+
+    const QByteArray key = readFile(runtimeFile(RuntimeStateFiles::keyFile));
+    EXPECT_EQ(key.size(), 44);
+    EXPECT_EQ(QString::fromLatin1(key), runtime.key());
+    EXPECT_EQ(readFile(runtimeFile(RuntimeStateFiles::lockFile)), QByteArray());
+    EXPECT_TRUE(readFile(runtimeFile(RuntimeStateFiles::logFile)).contains("listening")) << "the server's output";
+
+    const QJsonObject state = stateFile(RuntimeStateFiles::stateFile);
+    for (auto it = state.begin(); it != state.end(); ++it)
+        EXPECT_TRUE(it.value().isString()) << it.key().toStdString();
+    EXPECT_EQ(state.value(QStringLiteral("modelAlias")), packaged.light().alias);
+    EXPECT_EQ(state.value(QStringLiteral("loadedModelSHA256")), packaged.light().sha);
+    EXPECT_EQ(state.value(QStringLiteral("officialModelSHA256")), packaged.light().officialSHA);
+    EXPECT_NE(state.value(QStringLiteral("loadedModelSHA256")), state.value(QStringLiteral("officialModelSHA256")));
+    EXPECT_EQ(state.value(QStringLiteral("modelBytes")), QString::number(packaged.light().bytes));
+    EXPECT_EQ(state.value(QStringLiteral("runtimeSourceRevision")), PackagedRuntime::sourceRevision);
+    EXPECT_EQ(state.value(QStringLiteral("runtimeBinarySHA256")), state.value(QStringLiteral("binarySHA256")));
+    EXPECT_EQ(state.value(QStringLiteral("buildNote")), QStringLiteral("stand-in"));
+    EXPECT_EQ(state.value(QStringLiteral("contextTokens")), QStringLiteral("8192"));
+    EXPECT_EQ(state.value(QStringLiteral("promptKVCache")), QStringLiteral("disabled"));
+    EXPECT_EQ(state.value(QStringLiteral("backend")), QStringLiteral("CPU-only build"));
+    EXPECT_EQ(state.size(), 16);
+    EXPECT_EQ(readFile(runtimeFile(RuntimeStateFiles::choiceFile)), QByteArray(R"({"profile":"light"})"));
+
+    // An engine created now finds the key and the provenance.
+    QNetworkAccessManager network;
+    HyMTTranslationEngine engine(QStringLiteral("zh-Hans"), &network, std::nullopt, packaged.light().alias,
+                                 QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)));
+    EXPECT_EQ(engine.provenance()->value(QStringLiteral("modelAlias")), packaged.light().alias);
+    await(engine.prepare({}));
+    EXPECT_EQ(await(engine.translate(QStringLiteral("Hi"), {})), QStringLiteral("[中文] Hi"));
+    EXPECT_EQ(HyMTTranslationEngine::currentModelAlias(), packaged.light().alias);
+}
+
+class LoggedStartTest : public NativeModelRuntimeTest {
+protected:
+    LoggedStartTest()
+        : NativeModelRuntimeTest(PackagedRuntime::forwardingScript(
+              {{QStringLiteral("hy-mt2-1.8b-1.25bit"), {QStringLiteral("--standin-start-log"), startLog.filePath(QStringLiteral("start.json"))}}}))
+    {
+    }
+    static inline QTemporaryDir startLog;
+};
+
+TEST_F(LoggedStartTest, PassesTheCommandLineEnvironmentAndNullInput)
+{
+    makeRuntime();
+    start(packaged.light());
+    const QJsonObject start = QJsonDocument::fromJson(readFile(startLog.filePath(QStringLiteral("start.json")))).object();
+    const QString keyFile = runtimeFile(RuntimeStateFiles::keyFile);
+    const QStringList expected = test::StandInServer::commandLine(
+        QDir(packaged.resources()).filePath(QStringLiteral("models/light.gguf")), packaged.light().alias, port, keyFile);
+    EXPECT_EQ(expected.size(), 22);
+    EXPECT_EQ(start.value(QStringLiteral("arguments")).toArray().toVariantList(), QVariant(expected).toList());
+    const QJsonObject environment = start.value(QStringLiteral("environment")).toObject();
+    EXPECT_EQ(environment.value(QStringLiteral("PATH")), QStringLiteral("/usr/bin:/bin"));
+    EXPECT_EQ(environment.value(QStringLiteral("HOME")), QDir::homePath());
+    // /bin/sh adds PWD to what it passes on; nothing else may come from our environment.
+    QStringList names = environment.keys();
+    names.removeAll(QStringLiteral("PWD"));
+    EXPECT_EQ(names, (QStringList{QStringLiteral("HOME"), QStringLiteral("PATH")}));
+    EXPECT_EQ(start.value(QStringLiteral("stdin")), QStringLiteral("/dev/null"));
+}
+
+TEST_F(NativeModelRuntimeTest, StartingTheRunningProfileAgainKeepsServerAndKey)
+{
+    auto &runtime = makeRuntime();
+    start(packaged.light());
+    const auto pid = runtime.processId();
+    const QByteArray key = readFile(runtimeFile(RuntimeStateFiles::keyFile));
+    start(packaged.light());
+    EXPECT_EQ(runtime.processId(), pid);
+    EXPECT_EQ(readFile(runtimeFile(RuntimeStateFiles::keyFile)), key);
+}
+
+TEST_F(NativeModelRuntimeTest, SwitchesToAnotherProfile)
+{
+    auto &runtime = makeRuntime();
+    start(packaged.light());
+    const auto lightPid = runtime.processId();
+    const QByteArray lightKey = readFile(runtimeFile(RuntimeStateFiles::keyFile));
+    start(packaged.q4());
+    EXPECT_NE(runtime.processId(), lightPid);
+    EXPECT_FALSE(processExists(*lightPid));
+    EXPECT_NE(readFile(runtimeFile(RuntimeStateFiles::keyFile)), lightKey);
+    EXPECT_EQ(runtime.runningAlias(), packaged.q4().alias);
+    const QJsonObject state = stateFile(RuntimeStateFiles::stateFile);
+    EXPECT_EQ(state.value(QStringLiteral("modelAlias")), packaged.q4().alias);
+    EXPECT_EQ(state.value(QStringLiteral("loadedModelSHA256")), state.value(QStringLiteral("officialModelSHA256")));
+    EXPECT_EQ(readFile(runtimeFile(RuntimeStateFiles::choiceFile)), QByteArray(R"({"profile":"q4"})"));
+}
+
+TEST_F(NativeModelRuntimeTest, ASwitchToAMissingModelFailsBeforeStoppingTheRunningOne)
+{
+    auto &runtime = makeRuntime();
+    start(packaged.light());
+    const auto pid = runtime.processId();
+    QFile::remove(runtime.modelURL(packaged.q4()));
+    EXPECT_EQ(runtimeMessage(runtime.start(packaged.q4(), {})),
+              QStringLiteral("Selected model is missing or failed checksum verification"));
+    EXPECT_EQ(runtime.processId(), pid);
+    EXPECT_EQ(runtime.runningAlias(), packaged.light().alias);
+}
+
+TEST_F(NativeModelRuntimeTest, AnotherInstanceHoldingTheLockStopsTheStart)
+{
+    QDir().mkpath(QDir(dataDirectory()).filePath(QStringLiteral("runtime")));
+    // The holder keeps the lock in its own process until it is killed.
+    QProcess holder;
+    holder.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec 9>>\"$0\" && flock -n 9 && exec sleep 60"),
+                                             runtimeFile(RuntimeStateFiles::lockFile)});
+    ASSERT_TRUE(holder.waitForStarted());
+    while (lockIsFree())
+        QThread::msleep(10);
+
+    auto &runtime = makeRuntime();
+    EXPECT_EQ(runtimeMessage(runtime.start(packaged.light(), {})),
+              QStringLiteral("Another Tolvi instance is using the local model. Quit it and retry."));
+    EXPECT_FALSE(runtime.isRunning());
+    EXPECT_FALSE(QFile::exists(runtimeFile(RuntimeStateFiles::logFile))) << "nothing was launched";
+    holder.kill();
+    holder.waitForFinished();
+}
+
+TEST_F(NativeModelRuntimeTest, AnotherListenerOnThePortStopsTheStartAndReleasesTheLock)
+{
+    QTcpServer other;
+    ASSERT_TRUE(other.listen(QHostAddress::LocalHost, port));
+    auto &runtime = makeRuntime();
+    EXPECT_EQ(runtimeMessage(runtime.start(packaged.light(), {})),
+              QStringLiteral("The local model port is in use. Stop the other local model service and retry."));
+    EXPECT_FALSE(runtime.holdsLock());
+    EXPECT_TRUE(lockIsFree());
+}
+
+TEST_F(NativeModelRuntimeTest, TheLockFileIsNeverFollowedThroughALink)
+{
+    QDir().mkpath(QDir(dataDirectory()).filePath(QStringLiteral("runtime")));
+    const QString target = dataHome.path() + QStringLiteral("/elsewhere");
+    ASSERT_TRUE(QFile::link(target, runtimeFile(RuntimeStateFiles::lockFile)));
+    auto &runtime = makeRuntime();
+    EXPECT_EQ(runtimeMessage(runtime.start(packaged.light(), {})), QStringLiteral("Cannot open the local runtime lock."));
+    EXPECT_FALSE(QFile::exists(target));
+    QFile::remove(runtimeFile(RuntimeStateFiles::lockFile));
+}
+
+class MisbehavingServerTest : public NativeModelRuntimeTest {
+protected:
+    explicit MisbehavingServerTest(const QStringList &lightFlags, const QStringList &q4Flags = {})
+        : NativeModelRuntimeTest(PackagedRuntime::forwardingScript(
+              {{QStringLiteral("hy-mt2-1.8b-1.25bit"), lightFlags}, {QStringLiteral("hy-mt2-1.8b-q4"), q4Flags}}))
+    {
+    }
+};
+
+class ExitingServerTest : public MisbehavingServerTest {
+protected:
+    ExitingServerTest()
+        : MisbehavingServerTest({QStringLiteral("--standin-exit-at-start"), QStringLiteral("3")})
+    {
+    }
+};
+
+TEST_F(ExitingServerTest, AServerThatExitsDuringStartupIsReportedAtOnce)
+{
+    auto &runtime = makeRuntime();
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(runtimeMessage(runtime.start(packaged.light(), {})),
+              QStringLiteral("Local model exited during startup. See hymt-server.log in Tolvi's data folder."));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 60s);
+    EXPECT_FALSE(runtime.isRunning());
+    EXPECT_FALSE(runtime.holdsLock());
+}
+
+class NeverReadyServerTest : public MisbehavingServerTest {
+protected:
+    NeverReadyServerTest()
+        : MisbehavingServerTest({QStringLiteral("--standin-never-ready")},
+                                {QStringLiteral("--standin-serve-model"), QStringLiteral("another-model")})
+    {
+    }
+};
+
+TEST_F(NeverReadyServerTest, ServersThatNeverServeTheProfileHitTheDeadline)
+{
+    auto &runtime = makeRuntime({1s, 10s});
+    for (const auto &profile : {packaged.light(), packaged.q4()}) {
+        EXPECT_EQ(runtimeMessage(runtime.start(profile, {})),
+                  QStringLiteral("Local model did not become ready within 120 seconds."));
+        EXPECT_FALSE(runtime.isRunning());
+        EXPECT_FALSE(runtime.holdsLock());
+    }
+    EXPECT_FALSE(QFile::exists(runtimeFile(RuntimeStateFiles::stateFile))) << "nothing became ready";
+}
+
+class FailingSwitchTest : public MisbehavingServerTest {
+protected:
+    FailingSwitchTest()
+        : MisbehavingServerTest({}, {QStringLiteral("--standin-never-ready")})
+    {
+    }
+};
+
+TEST_F(FailingSwitchTest, AFailedSwitchRestartsThePreviousProfile)
+{
+    auto &runtime = makeRuntime({1s, 10s});
+    start(packaged.light());
+    const auto lightPid = runtime.processId();
+    EXPECT_EQ(runtimeMessage(runtime.start(packaged.q4(), {})),
+              QStringLiteral("Local model did not become ready within 120 seconds."));
+    remember();
+    EXPECT_EQ(runtime.runningAlias(), packaged.light().alias);
+    EXPECT_NE(runtime.processId(), lightPid) << "a new light server";
+    EXPECT_EQ(stateFile(RuntimeStateFiles::stateFile).value(QStringLiteral("modelAlias")), packaged.light().alias);
+}
+
+TEST_F(FailingSwitchTest, CancellingDuringTheReadinessWaitStopsTheNewServerWithoutRollBack)
+{
+    auto &runtime = makeRuntime();
+    start(packaged.light());
+    CancellationSource source;
+    QTimer::singleShot(700ms, [&] {
+        remember();
+        source.cancel();
+    });
+    const auto started = std::chrono::steady_clock::now();
+    awaitError<CancelledError>(runtime.start(packaged.q4(), source.token()));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 30s);
+    EXPECT_FALSE(runtime.isRunning()) << "no roll-back after a cancellation";
+    EXPECT_FALSE(runtime.holdsLock());
+}
+
+class FailingRollBackTest : public NativeModelRuntimeTest {
+protected:
+    // The light server starts once; after the marker exists it exits at start.
+    FailingRollBackTest()
+        : NativeModelRuntimeTest(QStringLiteral("#!/bin/sh\n"
+                                                "case \" $* \" in *\" --alias hy-mt2-1.8b-q4 \"*) exec @STANDIN@ --standin-never-ready \"$@\";; esac\n"
+                                                "[ -e %1 ] && exec @STANDIN@ --standin-exit-at-start 1 \"$@\"\n"
+                                                "exec @STANDIN@ \"$@\"\n")
+                                     .arg(marker.filePath(QStringLiteral("light-broken"))))
+    {
+    }
+    static inline QTemporaryDir marker;
+};
+
+TEST_F(FailingRollBackTest, AFailedRollBackReportsBothFailures)
+{
+    auto &runtime = makeRuntime({1s, 10s});
+    start(packaged.light());
+    test::writeFile(marker.filePath(QStringLiteral("light-broken")), "");
+    EXPECT_EQ(runtimeMessage(runtime.start(packaged.q4(), {})),
+              QStringLiteral("Model switch failed: Local model did not become ready within 120 seconds.. Previous model "
+                             "could not restart: Local model exited during startup. See hymt-server.log in Tolvi's data "
+                             "folder."));
+    EXPECT_FALSE(runtime.isRunning());
+    EXPECT_FALSE(runtime.holdsLock());
+    QFile::remove(marker.filePath(QStringLiteral("light-broken")));
+}
+
+class StubbornServerTest : public MisbehavingServerTest {
+protected:
+    StubbornServerTest()
+        : MisbehavingServerTest({QStringLiteral("--standin-ignore-sigterm")})
+    {
+    }
+};
+
+TEST_F(StubbornServerTest, AServerIgnoringTerminationMakesStopFailAndChangesNothing)
+{
+    auto &runtime = makeRuntime({120s, 500ms});
+    start(packaged.light());
+    const auto pid = runtime.processId();
+    EXPECT_EQ(runtimeMessage(runtime.stop()), QStringLiteral("Local model did not stop. Quit Tolvi and try again."));
+    EXPECT_TRUE(runtime.isRunning());
+    EXPECT_TRUE(runtime.holdsLock());
+    EXPECT_EQ(runtime.runningAlias(), packaged.light().alias);
+
+    // Once it died, stop clears the exited process and releases the lock.
+    ::kill(pid_t(*pid), SIGKILL);
+    while (runtime.isRunning())
+        await(sleepFor(20ms, {}));
+    EXPECT_EQ(runtime.runningAlias(), std::nullopt);
+    EXPECT_TRUE(runtime.holdsLock()) << "an exited server still holds the lock";
+    await(runtime.stop());
+    EXPECT_FALSE(runtime.holdsLock());
+}
+
+class SignatureTest : public NativeModelRuntimeTest {};
+
+TEST_F(SignatureTest, ATamperedExecutableIsNeverLaunched)
+{
+    QByteArray executable = readFile(packaged.executable());
+    executable.replace("exec", "EXEC");
+    test::writeFile(packaged.executable(), executable);
+    auto &runtime = makeRuntime();
+    EXPECT_EQ(runtimeMessage(runtime.start(packaged.light(), {})),
+              QStringLiteral("Packaged runtime signature verification failed. Please reinstall Tolvi."));
+    EXPECT_FALSE(runtime.isRunning());
+    EXPECT_FALSE(QFile::exists(runtimeFile(RuntimeStateFiles::lockFile))) << "verification comes before everything";
+}
+
+TEST_F(NativeModelRuntimeTest, CancellingBeforeTheLaunchChangesNothing)
+{
+    auto &runtime = makeRuntime();
+    start(packaged.light());
+    const auto pid = runtime.processId();
+    CancellationSource source;
+    source.cancel();
+    awaitError<CancelledError>(runtime.start(packaged.q4(), source.token()));
+    EXPECT_EQ(runtime.processId(), pid);
+    EXPECT_TRUE(runtime.isRunning());
+}
+
+} // namespace
+} // namespace tolvi

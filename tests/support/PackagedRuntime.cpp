@@ -1,0 +1,115 @@
+#include "support/PackagedRuntime.h"
+
+#include "core/EngineIdentifiers.h"
+#include "core/JsonDecoding.h"
+#include "runtime/PackagedRuntimeVerification.h"
+#include "runtime/RuntimeStateFiles.h"
+#include "support/StandInServer.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <stdexcept>
+
+namespace tolvi::test {
+
+const QString PackagedRuntime::sourceRevision = QStringLiteral("0123456789abcdef0123456789abcdef01234567");
+const QString PackagedRuntime::sourceArchiveSHA256 =
+    QStringLiteral("00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff");
+
+QString runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        throw std::runtime_error((program + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')) + QStringLiteral(": ")
+                                  + QString::fromLocal8Bit(process.readAllStandardError()))
+                                     .toStdString());
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+QString codesignTool()
+{
+    return QStringLiteral(TOLVI_CODESIGN_TOOL);
+}
+
+SigningKey::SigningKey()
+{
+    runTool(QStringLiteral("openssl"),
+            {QStringLiteral("genpkey"), QStringLiteral("-algorithm"), QStringLiteral("ed25519"), QStringLiteral("-out"),
+             privateKeyFile()});
+    publicKey_ = runTool(codesignTool(), {QStringLiteral("--print-public-key"), privateKeyFile()});
+}
+
+QString PackagedRuntime::forwardingScript(const QMap<QString, QStringList> &flagsByAlias)
+{
+    QString script = QStringLiteral("#!/bin/sh\n");
+    for (auto it = flagsByAlias.begin(); it != flagsByAlias.end(); ++it) {
+        script += QStringLiteral("case \" $* \" in *\" --alias %1 \"*) exec @STANDIN@ %2 \"$@\";; esac\n")
+                      .arg(it.key(), it.value().join(QLatin1Char(' ')));
+    }
+    return script + QStringLiteral("exec @STANDIN@ \"$@\"\n");
+}
+
+PackagedRuntime::PackagedRuntime(const QString &serverScript)
+    : resources_(directory_.filePath(QStringLiteral("LocalRuntime")))
+    , q4Source_(directory_.filePath(QStringLiteral("q4-source.gguf")))
+{
+    const QString script = directory_.filePath(QStringLiteral("server.sh"));
+    writeFile(script, QString(serverScript).replace(QStringLiteral("@STANDIN@"), StandInServer::executable()).toUtf8());
+    const QString lightSource = directory_.filePath(QStringLiteral("light-source.gguf"));
+    writeFile(lightSource, QByteArray("GGUF") + QByteArray(3000, 'l'));
+    writeFile(q4Source_, QByteArray("GGUF") + QByteArray(5000, 'q'));
+
+    runTool(QStringLiteral(TOLVI_PACKAGING_SCRIPT),
+            {QStringLiteral("--server"), script, QStringLiteral("--model"), lightSource, QStringLiteral("--model-name"),
+             QStringLiteral("light.gguf"), QStringLiteral("--signing-key"), key_.privateKeyFile(),
+             QStringLiteral("--output"), resources_, QStringLiteral("--source-revision"), sourceRevision,
+             QStringLiteral("--source-archive-sha256"), sourceArchiveSHA256, QStringLiteral("--codesign"),
+             codesignTool(), QStringLiteral("--member"), QStringLiteral("buildNote=stand-in")});
+
+    const QString lightSha = PackagedRuntimeVerification::fileSHA256(lightSource, {});
+    light_ = {ModelAlias::light, QStringLiteral("light.gguf"), QFileInfo(lightSource).size(), lightSha,
+              QStringLiteral("f").repeated(64)};
+    const QString q4Sha = PackagedRuntimeVerification::fileSHA256(q4Source_, {});
+    q4_ = {ModelAlias::q4, QStringLiteral("q4.gguf"), QFileInfo(q4Source_).size(), q4Sha, q4Sha};
+    expectations_ = {sourceRevision, sourceArchiveSHA256, QStringLiteral("26.0"), QStringLiteral("CPU-only build"),
+                     codesignTool(), key_.publicKey()};
+}
+
+QString PackagedRuntime::manifest() const
+{
+    return QDir(resources_).filePath(QStringLiteral("manifest.json"));
+}
+
+QString PackagedRuntime::executable() const
+{
+    return QDir(resources_).filePath(QStringLiteral("llama-server"));
+}
+
+void PackagedRuntime::installQ4Model(const QString &dataDirectory) const
+{
+    const QDir models(QDir(dataDirectory).filePath(QStringLiteral("models")));
+    QDir().mkpath(models.path());
+    QFile::remove(models.filePath(q4_.filename));
+    if (!QFile::copy(q4Source_, models.filePath(q4_.filename)))
+        throw std::runtime_error("cannot install the q4 model");
+}
+
+void PackagedRuntime::setManifestMember(const QString &name, const std::optional<QString> &value) const
+{
+    QFile file(manifest());
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read the manifest");
+    auto members = JsonDecoding::stringMap(file.readAll());
+    if (value)
+        members.insert(name, *value);
+    else
+        members.remove(name);
+    writeFile(manifest(), RuntimeStateFiles::compactJson(members));
+}
+
+} // namespace tolvi::test

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "runtime/NativeRuntimeProfile.h"
+#include "runtime/PackagedRuntimeVerification.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <optional>
+
+namespace tolvi::test {
+
+// An Ed25519 key pair made with openssl for one test.
+class SigningKey {
+public:
+    SigningKey();
+    QString privateKeyFile() const { return directory_.filePath(QStringLiteral("signing-key.pem")); }
+    const QString &publicKey() const { return publicKey_; }
+
+private:
+    QTemporaryDir directory_;
+    QString publicKey_;
+};
+
+// Runs a program to its end; throws when it cannot run or exits with a failure.
+QString runTool(const QString &program, const QStringList &arguments);
+
+QString codesignTool();
+
+// A packaged runtime folder made by packaging/make-local-runtime around the stand-in
+// server, with a light model inside it and a q4 model for the data folder.
+class PackagedRuntime {
+public:
+    // `serverScript` is the body of the packaged "llama-server" shell script;
+    // "@STANDIN@" stands for the stand-in server's path.
+    explicit PackagedRuntime(const QString &serverScript = forwardingScript());
+
+    // A script that runs the stand-in, adding `flags` when it serves the alias.
+    static QString forwardingScript(const QMap<QString, QStringList> &flagsByAlias);
+    static QString forwardingScript() { return forwardingScript({}); }
+
+    const QString &resources() const { return resources_; }
+    QString manifest() const;
+    QString executable() const;
+    // The light model inside the package, and the q4 model to place in a data folder.
+    const NativeRuntimeProfile &light() const { return light_; }
+    const NativeRuntimeProfile &q4() const { return q4_; }
+    const QString &q4ModelSource() const { return q4Source_; }
+    // Copies the q4 model into `dataDirectory`/models.
+    void installQ4Model(const QString &dataDirectory) const;
+    // Rewrites one manifest member (absent `value`: removes it).
+    void setManifestMember(const QString &name, const std::optional<QString> &value) const;
+
+    const PackagedRuntimeExpectations &expectations() const { return expectations_; }
+    const SigningKey &signingKey() const { return key_; }
+
+    static const QString sourceRevision;
+    static const QString sourceArchiveSHA256;
+
+private:
+    QTemporaryDir directory_;
+    SigningKey key_;
+    QString resources_;
+    QString q4Source_;
+    NativeRuntimeProfile light_;
+    NativeRuntimeProfile q4_;
+    PackagedRuntimeExpectations expectations_;
+};
+
+} // namespace tolvi::test
