@@ -48,9 +48,13 @@ mode_t permissions(const QString &path)
     return status.st_mode & 07777;
 }
 
+// Whether the process runs (a zombie that nobody reaped yet has ended).
 bool processExists(qint64 pid)
 {
-    return ::kill(pid_t(pid), 0) == 0;
+    if (::kill(pid_t(pid), 0) != 0)
+        return false;
+    const QByteArray stat = readFile(QStringLiteral("/proc/%1/stat").arg(pid));
+    return !stat.mid(stat.lastIndexOf(')') + 2, 1).startsWith('Z');
 }
 
 // The description of the runtime error a task raises.
@@ -458,6 +462,43 @@ TEST_F(NativeModelRuntimeTest, CancellingBeforeTheLaunchChangesNothing)
     awaitError<CancelledError>(runtime.start(packaged.q4(), source.token()));
     EXPECT_EQ(runtime.processId(), pid);
     EXPECT_TRUE(runtime.isRunning());
+}
+
+} // namespace
+} // namespace tolvi
+
+namespace tolvi {
+namespace {
+
+TEST_F(NativeModelRuntimeTest, QuittingTheApplicationTerminatesTheServer)
+{
+    const auto &expectations = packaged.expectations();
+    const auto &profile = packaged.light();
+    const QJsonObject config{
+        {QStringLiteral("resources"), packaged.resources()},
+        {QStringLiteral("dataDirectory"), dataDirectory()},
+        {QStringLiteral("port"), QString::number(port)},
+        {QStringLiteral("sourceRevision"), expectations.sourceRevision},
+        {QStringLiteral("sourceArchiveSHA256"), expectations.sourceArchiveSHA256},
+        {QStringLiteral("minimumSystemVersion"), expectations.minimumSystemVersion},
+        {QStringLiteral("backend"), expectations.backend},
+        {QStringLiteral("codesignTool"), expectations.codesignTool},
+        {QStringLiteral("signingPublicKey"), expectations.signingPublicKey},
+        {QStringLiteral("alias"), profile.alias},
+        {QStringLiteral("filename"), profile.filename},
+        {QStringLiteral("bytes"), QString::number(profile.bytes)},
+        {QStringLiteral("sha"), profile.sha},
+        {QStringLiteral("officialSHA"), profile.officialSHA},
+    };
+    const QString configFile = dataHome.path() + QStringLiteral("/quit-helper.json");
+    test::writeFile(configFile, QJsonDocument(config).toJson());
+
+    const qint64 pid = test::runTool(QStringLiteral(TOLVI_RUNTIME_QUIT_HELPER), {configFile}).toLongLong();
+    ASSERT_GT(pid, 0);
+    // The server is an orphan now; the terminate request makes it exit.
+    for (int i = 0; i < 200 && processExists(pid); ++i)
+        QThread::msleep(50);
+    EXPECT_FALSE(processExists(pid));
 }
 
 } // namespace

@@ -1,0 +1,48 @@
+// Starts a runtime from the JSON description in argv[1], prints the server's process
+// id, and quits the application while the server runs. The runtime is never destroyed,
+// so only its quit observer can stop the server.
+#include "runtime/NativeModelRuntime.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+QCoro::Task<void> startAndQuit(tolvi::NativeModelRuntime *runtime, tolvi::NativeRuntimeProfile profile)
+{
+    try {
+        co_await runtime->start(profile, {});
+        std::printf("%lld\n", static_cast<long long>(runtime->processId().value_or(0)));
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        QCoreApplication::exit(1);
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    QFile file(QCoreApplication::arguments().value(1));
+    if (!file.open(QIODevice::ReadOnly))
+        return 2;
+    const QJsonObject config = QJsonDocument::fromJson(file.readAll()).object();
+    const auto text = [&config](const char *key) { return config.value(QLatin1String(key)).toString(); };
+    const tolvi::PackagedRuntimeExpectations expectations{text("sourceRevision"), text("sourceArchiveSHA256"),
+                                                          text("minimumSystemVersion"), text("backend"),
+                                                          text("codesignTool"), text("signingPublicKey")};
+    const tolvi::NativeRuntimeProfile profile{text("alias"), text("filename"), text("bytes").toLongLong(), text("sha"),
+                                              text("officialSHA")};
+    auto *runtime = new tolvi::NativeModelRuntime(text("resources"), text("dataDirectory"),
+                                                  quint16(text("port").toUInt()), expectations);
+    QTimer::singleShot(0, [runtime, profile] { startAndQuit(runtime, profile); });
+    return QCoreApplication::exec();
+}
