@@ -13,7 +13,10 @@
 
 namespace {
 
-QCoro::Task<void> startAndQuit(tolvi::NativeModelRuntime *runtime, tolvi::NativeRuntimeProfile profile)
+// Never destroyed (and still reachable, so leak checkers stay quiet).
+tolvi::NativeModelRuntime *runtime = nullptr;
+
+QCoro::Task<void> startAndQuit(tolvi::NativeRuntimeProfile profile)
 {
     try {
         co_await runtime->start(profile, {});
@@ -41,8 +44,8 @@ int main(int argc, char *argv[])
                                                           text("codesignTool"), text("signingPublicKey")};
     const tolvi::NativeRuntimeProfile profile{text("alias"), text("filename"), text("bytes").toLongLong(), text("sha"),
                                               text("officialSHA")};
-    auto *runtime = new tolvi::NativeModelRuntime(text("resources"), text("dataDirectory"),
+    runtime = new tolvi::NativeModelRuntime(text("resources"), text("dataDirectory"),
                                                   quint16(text("port").toUInt()), expectations);
-    QTimer::singleShot(0, [runtime, profile] { startAndQuit(runtime, profile); });
+    QTimer::singleShot(0, [profile] { startAndQuit(profile); });
     return QCoreApplication::exec();
 }
