@@ -10,8 +10,12 @@ packages=(
   # Qt 6 and coroutines
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-svg-dev
   qcoro-qt6-dev
+  # Qt's own translations (standard dialogs and context menus)
+  qt6-translations-l10n
   # cryptography
   libssl-dev openssl
+  # language detection and Chinese script conversion
+  libcld2-dev libopencc-dev libopencc-data
 )
 
 missing=()

@@ -22,6 +22,16 @@ namespace {
 constexpr int readTimeoutMs = 5'000;
 constexpr int completionTimeoutMs = 180'000;
 constexpr double translationTemperature = 0.7;
+constexpr double rephraseTemperature = 0.2;
+
+const QString english = QStringLiteral("en");
+const QString simplifiedChinese = QStringLiteral("zh-Hans");
+const QString traditionalChinese = QStringLiteral("zh-Hant");
+
+bool isChinese(const std::optional<QString> &language)
+{
+    return language == simplifiedChinese || language == traditionalChinese;
+}
 
 QString runtimeFile(const QString &name)
 {
@@ -70,13 +80,16 @@ bool isHttpStatusError(QNetworkReply::NetworkError error)
 } // namespace
 
 HyMTTranslationEngine::HyMTTranslationEngine(QString targetLanguage, QNetworkAccessManager *session,
-                                             std::optional<QString> apiKey, QString model, QUrl baseUrl)
+                                             std::optional<QString> apiKey, QString model, QUrl baseUrl,
+                                             const LanguageDetector &detector, const ScriptConverter &converter)
     : targetLanguage_(std::move(targetLanguage))
     , session_(session)
     , baseUrl_(std::move(baseUrl))
     , model_(std::move(model))
     , apiKey_(apiKey ? std::move(apiKey) : readKeyFile())
     , provenance_(readRuntimeState())
+    , detector_(&detector)
+    , converter_(&converter)
 {
 }
 
@@ -136,6 +149,36 @@ QCoro::Task<QString> HyMTTranslationEngine::translate(QString text, Cancellation
     if (!targetName)
         throw HyMTError(HyMTError::Code::unsupportedLanguage);
     co_return co_await complete(translationPrompt(*targetName, text), translationTemperature, token);
+}
+
+QCoro::Task<QString> HyMTTranslationEngine::rephrase(QString text, RephraseStyle style, CancellationToken token)
+{
+    if (!prepared_)
+        throw HyMTError(HyMTError::Code::unavailable);
+    if (text.trimmed().isEmpty())
+        throw HyMTError(HyMTError::Code::emptyInput);
+    const std::optional<QString> language = detector_->dominantLanguage(text);
+    if (language != english && !isChinese(language))
+        throw HyMTError(HyMTError::Code::rephraseLanguage);
+    const bool traditional = language == traditionalChinese;
+    const QString prompt = language == english ? Rephrasing::englishPrompt(style, text)
+                                               : Rephrasing::chinesePrompt(style, traditional, text);
+
+    const QString result = co_await complete(prompt, rephraseTemperature, token);
+
+    const std::optional<QString> resultLanguage = detector_->dominantLanguage(result);
+    const bool sameLanguage = resultLanguage == language || (isChinese(language) && isChinese(resultLanguage));
+    if (!sameLanguage || Rephrasing::numberTokens(text) != Rephrasing::numberTokens(result)
+        || Rephrasing::meaningFlags(text) != Rephrasing::meaningFlags(result))
+        throw HyMTError(HyMTError::Code::unsafeRephrase);
+    if (language == english)
+        co_return result;
+    const auto converted = converter_->convert(result, traditional
+                                                           ? ScriptConverter::Direction::simplifiedToTraditional
+                                                           : ScriptConverter::Direction::traditionalToSimplified);
+    if (!converted)
+        throw HyMTError(HyMTError::Code::unsafeRephrase);
+    co_return *converted;
 }
 
 QCoro::Task<QString> HyMTTranslationEngine::complete(QString prompt, double temperature, CancellationToken token)

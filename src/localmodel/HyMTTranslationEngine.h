@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/TranslationEngine.h"
+#include "localmodel/Rephrasing.h"
+#include "platform/LanguageDetector.h"
+#include "platform/ScriptConverter.h"
 
 #include <QByteArray>
 #include <QNetworkRequest>
@@ -21,13 +24,20 @@ class HyMTTranslationEngine final : public TranslationEngine {
 public:
     // `apiKey` absent: read it from the runtime folder's key file.
     HyMTTranslationEngine(QString targetLanguage, QNetworkAccessManager *session, std::optional<QString> apiKey,
-                          QString model, QUrl baseUrl = defaultBaseUrl());
+                          QString model, QUrl baseUrl = defaultBaseUrl(),
+                          const LanguageDetector &detector = Cld2LanguageDetector::shared(),
+                          const ScriptConverter &converter = OpenCcScriptConverter::shared());
 
     QString name() const override { return displayName(model_); }
     std::optional<Provenance> provenance() const override { return provenance_; }
 
     QCoro::Task<void> prepare(CancellationToken token) override;
     QCoro::Task<QString> translate(QString text, CancellationToken token) override;
+
+    // Rewrites English or Chinese text in a style; refuses a result whose language,
+    // numbers, negations or obligations differ from the text's, and returns Chinese in
+    // the text's own script.
+    QCoro::Task<QString> rephrase(QString text, RephraseStyle style, CancellationToken token);
 
     const QString &targetLanguage() const noexcept { return targetLanguage_; }
     const QString &model() const noexcept { return model_; }
@@ -58,6 +68,8 @@ private:
     bool prepared_ = false;
     std::optional<QString> apiKey_;
     std::optional<Provenance> provenance_;
+    const LanguageDetector *detector_;
+    const ScriptConverter *converter_;
 };
 
 } // namespace tolvi

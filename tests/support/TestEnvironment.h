@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QEventLoop>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <QCoro/QCoroTask>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <exception>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <type_traits>
@@ -34,6 +36,15 @@ private:
 };
 
 void writeFile(const QString &path, const QByteArray &content);
+
+// A string list from UTF-8 literals, for tables of test cases.
+inline QStringList strings(std::initializer_list<const char *> texts)
+{
+    QStringList list;
+    for (const char *text : texts)
+        list.append(QString::fromUtf8(text));
+    return list;
+}
 
 // Runs a task to its end in a nested event loop and returns its result or rethrows its
 // error. (QCoro::waitFor never returns when the task throws.)
