@@ -16,6 +16,8 @@ packages=(
   libssl-dev openssl
   # language detection and Chinese script conversion
   libcld2-dev libopencc-dev libopencc-data
+  # language display names
+  libicu-dev
 )
 
 missing=()

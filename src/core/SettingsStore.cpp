@@ -1,0 +1,149 @@
+#include "core/SettingsStore.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+#include <iterator>
+
+namespace tolvi {
+
+namespace {
+
+struct Definition {
+    const char *name;
+    QVariant defaultValue; // invalid: the key has no default
+};
+
+const Definition &definition(SettingsStore::Key key)
+{
+    // In the order of SettingsStore::Key.
+    static const Definition definitions[] = {
+        {"translationEngine", QStringLiteral("apple")},
+        {"translationSource", QStringLiteral("en")},
+        {"translationTarget", QStringLiteral("zh-Hans")},
+        {"interfaceLanguage", QStringLiteral("zh-Hans")},
+        {"translationTheme", QStringLiteral("system")},
+        {"translationFontSize", 14.0},
+        {"translationAutoTranslate", true},
+        {"selectionWindowAlwaysOnTop", false},
+        {"translationShortcut", QStringLiteral("none")},
+        {"rephraseStyle", QStringLiteral("proofreading")},
+        {"anonymousCrashReportsEnabled", false},
+        {"anonymousCrashReportsConsentSince", {}},
+        {"AppleLanguages", {}},
+    };
+    static_assert(std::size(definitions) == std::size_t(SettingsStore::Key::appleLanguages) + 1);
+    return definitions[std::size_t(key)];
+}
+
+} // namespace
+
+SettingsStore::SettingsStore(const QString &iniFile, QObject *parent)
+    : QObject(parent)
+    , settings_(iniFile, QSettings::IniFormat)
+{
+}
+
+SettingsStore &SettingsStore::shared()
+{
+    static SettingsStore store(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                                   .filePath(QStringLiteral("Tolvi/Tolvi.conf")));
+    return store;
+}
+
+QString SettingsStore::name(Key key)
+{
+    return QString::fromLatin1(definition(key).name);
+}
+
+QString SettingsStore::string(Key key) const
+{
+    const QVariant value = settings_.value(name(key));
+    if (value.typeId() == QMetaType::QString)
+        return value.toString();
+    return definition(key).defaultValue.toString();
+}
+
+bool SettingsStore::boolean(Key key) const
+{
+    const QString value = settings_.value(name(key)).toString();
+    if (value == QLatin1String("true"))
+        return true;
+    if (value == QLatin1String("false"))
+        return false;
+    return definition(key).defaultValue.toBool();
+}
+
+double SettingsStore::number(Key key) const
+{
+    bool ok = false;
+    const double value = settings_.value(name(key)).toString().toDouble(&ok);
+    return ok ? value : definition(key).defaultValue.toDouble();
+}
+
+std::optional<QDateTime> SettingsStore::date(Key key) const
+{
+    const QDateTime value = QDateTime::fromString(settings_.value(name(key)).toString(), Qt::ISODateWithMs);
+    if (!value.isValid())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<QStringList> SettingsStore::stringList(Key key) const
+{
+    const QVariant value = settings_.value(name(key));
+    if (!value.isValid())
+        return std::nullopt;
+    // QSettings reads a one-element list back as a plain string.
+    if (value.typeId() == QMetaType::QString)
+        return QStringList{value.toString()};
+    if (value.typeId() != QMetaType::QStringList)
+        return std::nullopt;
+    return value.toStringList();
+}
+
+bool SettingsStore::contains(Key key) const
+{
+    return settings_.contains(name(key));
+}
+
+void SettingsStore::setString(Key key, const QString &value)
+{
+    store(key, value);
+}
+
+void SettingsStore::setBoolean(Key key, bool value)
+{
+    store(key, value ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+void SettingsStore::setNumber(Key key, double value)
+{
+    store(key, QString::number(value));
+}
+
+void SettingsStore::setDate(Key key, const QDateTime &value)
+{
+    store(key, value.toUTC().toString(Qt::ISODateWithMs));
+}
+
+void SettingsStore::setStringList(Key key, const QStringList &value)
+{
+    store(key, value);
+}
+
+void SettingsStore::remove(Key key)
+{
+    settings_.remove(name(key));
+    settings_.sync();
+    Q_EMIT changed(key);
+}
+
+void SettingsStore::store(Key key, const QVariant &value)
+{
+    settings_.setValue(name(key), value);
+    settings_.sync();
+    Q_EMIT changed(key);
+}
+
+} // namespace tolvi

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+
+namespace tolvi {
+
+// The user's settings: one INI file ("Tolvi"/"Tolvi" in the configuration folder),
+// and the one place that knows each key's name, type and default. Every reader goes
+// through it, so every reader sees the same default. Main thread only.
+class SettingsStore final : public QObject {
+    Q_OBJECT
+public:
+    enum class Key {
+        translationEngine,
+        translationSource,
+        translationTarget,
+        interfaceLanguage,
+        translationTheme,
+        translationFontSize,
+        translationAutoTranslate,
+        selectionWindowAlwaysOnTop,
+        translationShortcut,
+        rephraseStyle,
+        anonymousCrashReportsEnabled,
+        anonymousCrashReportsConsentSince,
+        appleLanguages,
+    };
+
+    explicit SettingsStore(const QString &iniFile, QObject *parent = nullptr);
+
+    // The store of the user's configuration folder.
+    static SettingsStore &shared();
+    static QString name(Key key);
+
+    // Each answers the key's default when the key is absent or holds another type.
+    QString string(Key key) const;
+    bool boolean(Key key) const;
+    double number(Key key) const;
+    std::optional<QDateTime> date(Key key) const;
+    std::optional<QStringList> stringList(Key key) const;
+
+    bool contains(Key key) const;
+    void setString(Key key, const QString &value);
+    void setBoolean(Key key, bool value);
+    void setNumber(Key key, double value);
+    // Stored as ISO 8601 in UTC.
+    void setDate(Key key, const QDateTime &value);
+    void setStringList(Key key, const QStringList &value);
+    void remove(Key key);
+
+Q_SIGNALS:
+    void changed(tolvi::SettingsStore::Key key);
+
+private:
+    void store(Key key, const QVariant &value);
+
+    mutable QSettings settings_;
+};
+
+} // namespace tolvi

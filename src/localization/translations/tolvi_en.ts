@@ -1,0 +1,791 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source> · 系统选区</source>
+        <translation> · System selection</translation>
+    </message>
+    <message>
+        <source> · 自动复制选区（已更新剪贴板）</source>
+        <translation> · Copied selection automatically (clipboard updated)</translation>
+    </message>
+    <message>
+        <source>%.0f 毫秒</source>
+        <translation>%.0f ms</translation>
+    </message>
+    <message>
+        <source>%@ · 系统选区</source>
+        <translation>%@ · System selection</translation>
+    </message>
+    <message>
+        <source>%@ · 自动复制选区（已更新剪贴板）</source>
+        <translation>%@ · Copied selection automatically (clipboard updated)</translation>
+    </message>
+    <message>
+        <source>%ld 秒</source>
+        <translation>%ld s</translation>
+    </message>
+    <message>
+        <source>1. 打开系统设置的“辅助功能”页面。
+2. 找到 Tolvi，打开右侧开关。
+3. 若列表没有此应用，点击“＋”添加当前应用。</source>
+        <translation>1. Open the Accessibility page of your desktop settings.
+2. Turn on assistive technologies so Tolvi can read selected text.
+3. If Tolvi still cannot read text, sign out and back in.</translation>
+    </message>
+    <message>
+        <source>JSON 已导出。</source>
+        <translation>JSON exported.</translation>
+    </message>
+    <message>
+        <source>下载已取消，可重新下载。</source>
+        <translation>Download cancelled. You can download again.</translation>
+    </message>
+    <message>
+        <source>下载模型（1.13 GB）</source>
+        <translation>Download Model (1.13 GB)</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>主题</source>
+        <translation>Theme</translation>
+    </message>
+    <message>
+        <source>乌克兰语</source>
+        <translation>Ukrainian</translation>
+    </message>
+    <message>
+        <source>乌尔都语</source>
+        <translation>Urdu</translation>
+    </message>
+    <message>
+        <source>交换语言</source>
+        <translation>Swap Languages</translation>
+    </message>
+    <message>
+        <source>使用帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>俄语</source>
+        <translation>Russian</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>准备好后可断网验证。首次使用可能需要下载语言资源。</source>
+        <translation>Once ready, you can verify it offline. The first use may need to download language resources.</translation>
+    </message>
+    <message>
+        <source>刷新列表</source>
+        <translation>Refresh List</translation>
+    </message>
+    <message>
+        <source>匿名崩溃报告（可选）</source>
+        <translation>Anonymous Crash Reports (Optional)</translation>
+    </message>
+    <message>
+        <source>印地语</source>
+        <translation>Hindi</translation>
+    </message>
+    <message>
+        <source>印尼语</source>
+        <translation>Indonesian</translation>
+    </message>
+    <message>
+        <source>原始权重（保留）</source>
+        <translation>Original weights (kept)</translation>
+    </message>
+    <message>
+        <source>原应用</source>
+        <translation>Source app</translation>
+    </message>
+    <message>
+        <source>原文</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>原文与译文字号</source>
+        <translation>Text Size</translation>
+    </message>
+    <message>
+        <source>原文语言</source>
+        <translation>Source Language</translation>
+    </message>
+    <message>
+        <source>原文语言和目标语言相同，请选择不同的目标语言。</source>
+        <translation>The source and target languages are the same. Choose a different target language.</translation>
+    </message>
+    <message>
+        <source>取消下载</source>
+        <translation>Cancel Download</translation>
+    </message>
+    <message>
+        <source>古吉拉特语</source>
+        <translation>Gujarati</translation>
+    </message>
+    <message>
+        <source>可用，未使用</source>
+        <translation>Available, not in use</translation>
+    </message>
+    <message>
+        <source>启动</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>土耳其语</source>
+        <translation>Turkish</translation>
+    </message>
+    <message>
+        <source>在 Finder 中显示模型</source>
+        <translation>Show Models in File Manager</translation>
+    </message>
+    <message>
+        <source>在原应用选中文字后按快捷键，即可打开翻译窗口。</source>
+        <translation>Select text in any app and press the shortcut to open the translation window.</translation>
+    </message>
+    <message>
+        <source>复制润色结果</source>
+        <translation>Copy Rephrased Text</translation>
+    </message>
+    <message>
+        <source>复制译文</source>
+        <translation>Copy Translation</translation>
+    </message>
+    <message>
+        <source>外观</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>孟加拉语</source>
+        <translation>Bengali</translation>
+    </message>
+    <message>
+        <source>完成 %ld 条测量。导出 JSON 可查看每条原文和译文。</source>
+        <translation>Completed %ld measurements. Export JSON to see each source text and translation.</translation>
+    </message>
+    <message>
+        <source>实验性润色：使用 Hy-MT2，请检查原意。</source>
+        <translation>Experimental rephrasing with Hy-MT2. Check that the meaning is unchanged.</translation>
+    </message>
+    <message>
+        <source>密码输入框中的内容不读取。</source>
+        <translation>Text in password fields is never read.</translation>
+    </message>
+    <message>
+        <source>导入模型…</source>
+        <translation>Import Model…</translation>
+    </message>
+    <message>
+        <source>导出失败：</source>
+        <translation>Export failed: </translation>
+    </message>
+    <message>
+        <source>导出失败：%@</source>
+        <translation>Export failed: %@</translation>
+    </message>
+    <message>
+        <source>将 GGUF 模型拖到这里</source>
+        <translation>Drop GGUF models here</translation>
+    </message>
+    <message>
+        <source>尚未授权</source>
+        <translation>Not granted</translation>
+    </message>
+    <message>
+        <source>尚未检测</source>
+        <translation>Not checked</translation>
+    </message>
+    <message>
+        <source>已导入，尚未接入运行时</source>
+        <translation>Imported, not used by the runtime yet</translation>
+    </message>
+    <message>
+        <source>已找到本地模型，启用时会校验。</source>
+        <translation>Local model found. It is verified when started.</translation>
+    </message>
+    <message>
+        <source>已授权</source>
+        <translation>Granted</translation>
+    </message>
+    <message>
+        <source>希伯来语</source>
+        <translation>Hebrew</translation>
+    </message>
+    <message>
+        <source>帮助与隐私</source>
+        <translation>Help &amp; Privacy</translation>
+    </message>
+    <message>
+        <source>应用更新渠道尚未配置；当前使用本机编译版本。</source>
+        <translation>No update channel is configured; this is a locally built version.</translation>
+    </message>
+    <message>
+        <source>开启前此提示会一直保留；授权后自动检测。</source>
+        <translation>This notice stays until access is granted; it is checked again automatically.</translation>
+    </message>
+    <message>
+        <source>开启辅助功能，才能翻译其他应用的选中文字</source>
+        <translation>Turn on accessibility to translate text selected in other apps</translation>
+    </message>
+    <message>
+        <source>引擎返回了空译文，未生成成功报告。</source>
+        <translation>The engine returned an empty translation. No successful report was produced.</translation>
+    </message>
+    <message>
+        <source>当前使用</source>
+        <translation>In use</translation>
+    </message>
+    <message>
+        <source>当前语言不可用</source>
+        <translation>Current language unavailable</translation>
+    </message>
+    <message>
+        <source>待发送报告超过 7 天后，会在应用下次处理报告时丢弃；关闭后取消发送并删除待发送报告，已送达的报告无法撤回。网络服务会处理 IP 地址，但不会将其存入报告或访问日志。</source>
+        <translation>Pending reports older than 7 days are discarded the next time the app processes reports. Turning this off cancels sending and deletes pending reports; reports already delivered cannot be withdrawn. The network service processes IP addresses but does not store them in reports or access logs.</translation>
+    </message>
+    <message>
+        <source>德语</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>快捷键可能被其他应用占用（%ld），请换一个。</source>
+        <translation>The shortcut may be taken by another app (%ld). Choose a different one.</translation>
+    </message>
+    <message>
+        <source>快捷键监听不可用。</source>
+        <translation>The shortcut is unavailable.</translation>
+    </message>
+    <message>
+        <source>意大利语</source>
+        <translation>Italian</translation>
+    </message>
+    <message>
+        <source>打开辅助功能设置</source>
+        <translation>Open Accessibility Settings</translation>
+    </message>
+    <message>
+        <source>报告发送已关闭，但无法删除本地待发送报告。请检查本机文件权限后重启应用重试。</source>
+        <translation>Sending reports is off, but the pending local reports could not be deleted. Check the file permissions, then restart the app and try again.</translation>
+    </message>
+    <message>
+        <source>捷克语</source>
+        <translation>Czech</translation>
+    </message>
+    <message>
+        <source>操作与启动</source>
+        <translation>Behavior &amp; Startup</translation>
+    </message>
+    <message>
+        <source>操作失败</source>
+        <translation>Operation failed</translation>
+    </message>
+    <message>
+        <source>无法更改登录启动：</source>
+        <translation>Cannot change launch at login: </translation>
+    </message>
+    <message>
+        <source>无法更改登录启动：%@</source>
+        <translation>Cannot change launch at login: %@</translation>
+    </message>
+    <message>
+        <source>无法监听快捷键（%ld）。</source>
+        <translation>Cannot listen for the shortcut (%ld).</translation>
+    </message>
+    <message>
+        <source>日语</source>
+        <translation>Japanese</translation>
+    </message>
+    <message>
+        <source>本地存在同名模型，请移走后重试下载。</source>
+        <translation>A model with the same name already exists. Move it away and download again.</translation>
+    </message>
+    <message>
+        <source>本地模型</source>
+        <translation>Local Models</translation>
+    </message>
+    <message>
+        <source>本机推理服务返回 HTTP %ld，未生成成功报告。</source>
+        <translation>The local inference service returned HTTP %ld. No successful report was produced.</translation>
+    </message>
+    <message>
+        <source>本机服务的模型与 所选 Hy-MT2 模型不符，已停止翻译。</source>
+        <translation>The local service runs a different model than the selected Hy-MT2 model. Translation stopped.</translation>
+    </message>
+    <message>
+        <source>权限</source>
+        <translation>Permissions</translation>
+    </message>
+    <message>
+        <source>查看模型文件</source>
+        <translation>Show Model Files</translation>
+    </message>
+    <message>
+        <source>校验失败：请将这个模型文件移出模型文件夹，刷新后重新下载。</source>
+        <translation>Verification failed: move this model file out of the models folder, refresh, and download again.</translation>
+    </message>
+    <message>
+        <source>检查更新…</source>
+        <translation>Check for Updates…</translation>
+    </message>
+    <message>
+        <source>检测</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>模型下载失败，请检查网络后重试。</source>
+        <translation>The model download failed. Check your network and try again.</translation>
+    </message>
+    <message>
+        <source>模型已下载，可开始翻译。</source>
+        <translation>The model is downloaded. You can start translating.</translation>
+    </message>
+    <message>
+        <source>模型文件大小不正确，请重新下载。</source>
+        <translation>The model file has the wrong size. Download it again.</translation>
+    </message>
+    <message>
+        <source>模型文件约 %@；运行内存另计。登录启动应用不会自动启动模型服务。</source>
+        <translation>The model file is about %@; memory for running it comes on top. Launching the app at login does not start the model service.</translation>
+    </message>
+    <message>
+        <source>模型更新需验证新权重和推理运行时的兼容性，当前固定使用已验证的 %@ 版本。</source>
+        <translation>Model updates require verifying new weights with the inference runtime; the verified %@ version is used for now.</translation>
+    </message>
+    <message>
+        <source>模型未正常结束输出，可能达到长度限制；未记录为成功翻译。</source>
+        <translation>The model did not finish its output normally, possibly at the length limit. Not recorded as a successful translation.</translation>
+    </message>
+    <message>
+        <source>模型校验失败，请重新下载。</source>
+        <translation>Model verification failed. Download it again.</translation>
+    </message>
+    <message>
+        <source>模型返回了空译文，未记录为成功翻译。</source>
+        <translation>The model returned an empty translation. Not recorded as a successful translation.</translation>
+    </message>
+    <message>
+        <source>正在下载模型…</source>
+        <translation>Downloading model…</translation>
+    </message>
+    <message>
+        <source>正在从原应用获取文字</source>
+        <translation>Getting text from the source app</translation>
+    </message>
+    <message>
+        <source>正在准备翻译引擎</source>
+        <translation>Preparing the translation engine</translation>
+    </message>
+    <message>
+        <source>正在准备语言资源并运行…</source>
+        <translation>Preparing language resources and running…</translation>
+    </message>
+    <message>
+        <source>正在校验模型…</source>
+        <translation>Verifying model…</translation>
+    </message>
+    <message>
+        <source>正在检查本机模型并翻译…</source>
+        <translation>Checking the local model and translating…</translation>
+    </message>
+    <message>
+        <source>正在润色原文</source>
+        <translation>Rephrasing the source text</translation>
+    </message>
+    <message>
+        <source>正在生成译文</source>
+        <translation>Generating the translation</translation>
+    </message>
+    <message>
+        <source>正在获取选中文字…</source>
+        <translation>Getting the selected text…</translation>
+    </message>
+    <message>
+        <source>正在读取原应用的选中文字…</source>
+        <translation>Reading the selected text of the source app…</translation>
+    </message>
+    <message>
+        <source>正在读取选中文字…</source>
+        <translation>Reading the selected text…</translation>
+    </message>
+    <message>
+        <source>正在读取选区</source>
+        <translation>Reading the selection</translation>
+    </message>
+    <message>
+        <source>此应用尚未开放所选的 Hy-MT2 目标语言。</source>
+        <translation>This app does not offer the selected Hy-MT2 target language yet.</translation>
+    </message>
+    <message>
+        <source>没有可读取的来源应用。请回到原应用选中文字，再点菜单栏翻译图标。</source>
+        <translation>There is no source app to read from. Go back to the app, select text, then click the Tolvi icon in the panel tray.</translation>
+    </message>
+    <message>
+        <source>没有读取到选中文字。该应用可能不提供选区或不响应自动复制，请重新选中文字后再试。</source>
+        <translation>No selected text was read. The app may not expose its selection or respond to automatic copying. Select the text again and retry.</translation>
+    </message>
+    <message>
+        <source>法语</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>波兰语</source>
+        <translation>Polish</translation>
+    </message>
+    <message>
+        <source>波斯语</source>
+        <translation>Persian</translation>
+    </message>
+    <message>
+        <source>泰卢固语</source>
+        <translation>Telugu</translation>
+    </message>
+    <message>
+        <source>泰米尔语</source>
+        <translation>Tamil</translation>
+    </message>
+    <message>
+        <source>泰语</source>
+        <translation>Thai</translation>
+    </message>
+    <message>
+        <source>浅色</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>润色目前支持中文和英文，请输入完整句子。</source>
+        <translation>Rephrasing supports Chinese and English for now. Please enter complete sentences.</translation>
+    </message>
+    <message>
+        <source>润色结果</source>
+        <translation>Rephrased Text</translation>
+    </message>
+    <message>
+        <source>润色（实验性）</source>
+        <translation>Rephrase (Experimental)</translation>
+    </message>
+    <message>
+        <source>深色</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>混元 Hy-MT2 · 本机模型</source>
+        <translation>Hunyuan Hy-MT2 · Local Model</translation>
+    </message>
+    <message>
+        <source>混元模型</source>
+        <translation>Hunyuan Model</translation>
+    </message>
+    <message>
+        <source>混元模型已停止</source>
+        <translation>Hunyuan model stopped</translation>
+    </message>
+    <message>
+        <source>混元模型已启动</source>
+        <translation>Hunyuan model started</translation>
+    </message>
+    <message>
+        <source>混元模型未就绪</source>
+        <translation>Hunyuan model not ready</translation>
+    </message>
+    <message>
+        <source>混元模型未运行</source>
+        <translation>Hunyuan model not running</translation>
+    </message>
+    <message>
+        <source>混元模型运行中</source>
+        <translation>Hunyuan model running</translation>
+    </message>
+    <message>
+        <source>版本</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>版本与更新</source>
+        <translation>Version &amp; Updates</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>Interface Language</translation>
+    </message>
+    <message>
+        <source>登录时启动应用</source>
+        <translation>Launch at Login</translation>
+    </message>
+    <message>
+        <source>目标语言</source>
+        <translation>Target Language</translation>
+    </message>
+    <message>
+        <source>目标语言已切换。</source>
+        <translation>Target language changed.</translation>
+    </message>
+    <message>
+        <source>等待系统批准，请在登录项中允许此应用。</source>
+        <translation>Waiting for system approval. Allow this app in the login items.</translation>
+    </message>
+    <message>
+        <source>等待译文</source>
+        <translation>Waiting for the translation</translation>
+    </message>
+    <message>
+        <source>简体中文</source>
+        <translation>Chinese (Simplified)</translation>
+    </message>
+    <message>
+        <source>繁体中文</source>
+        <translation>Chinese (Traditional)</translation>
+    </message>
+    <message>
+        <source>结果可能改变了原意，已拦截。请重试。</source>
+        <translation>The result may have changed the meaning and was blocked. Please try again.</translation>
+    </message>
+    <message>
+        <source>缅甸语</source>
+        <translation>Burmese</translation>
+    </message>
+    <message>
+        <source>编码失败：</source>
+        <translation>Encoding failed: </translation>
+    </message>
+    <message>
+        <source>编码失败：%@</source>
+        <translation>Encoding failed: %@</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>Translate</translation>
+    </message>
+    <message>
+        <source>翻译完成。</source>
+        <translation>Translation complete.</translation>
+    </message>
+    <message>
+        <source>翻译引擎</source>
+        <translation>Translation Engine</translation>
+    </message>
+    <message>
+        <source>翻译窗口保持置顶</source>
+        <translation>Keep Translation Window on Top</translation>
+    </message>
+    <message>
+        <source>翻译设置已更改，请按当前设置重新翻译。</source>
+        <translation>Translation settings changed. Translate again with the current settings.</translation>
+    </message>
+    <message>
+        <source>翻译选中文字</source>
+        <translation>Translate Selected Text</translation>
+    </message>
+    <message>
+        <source>翻译选区</source>
+        <translation>Translate Selection</translation>
+    </message>
+    <message>
+        <source>自动下载并安装更新</source>
+        <translation>Automatically Download and Install Updates</translation>
+    </message>
+    <message>
+        <source>自动检查更新</source>
+        <translation>Automatically Check for Updates</translation>
+    </message>
+    <message>
+        <source>自动检测</source>
+        <translation>Detect Automatically</translation>
+    </message>
+    <message>
+        <source>自动识别</source>
+        <translation>Auto-detect</translation>
+    </message>
+    <message>
+        <source>英语</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>苹果内置翻译</source>
+        <translation>System Offline Translation (Apertium)</translation>
+    </message>
+    <message>
+        <source>苹果内置翻译 · 首次使用可能需要下载语言资源</source>
+        <translation>System Offline Translation (Apertium) · language pairs are installed as system packages</translation>
+    </message>
+    <message>
+        <source>苹果的语言选项来自本机系统；首次使用可能需要下载语言资源。混元的语言质量需按实际文本检查。</source>
+        <translation>The system engine's languages are the Apertium language pairs installed on this computer. Check Hunyuan's quality on your own texts.</translation>
+    </message>
+    <message>
+        <source>苹果翻译不支持此语言组合，或原文与目标语言相同。请调整语言设置。</source>
+        <translation>The system translation (Apertium) does not support this language pair, or the source and target are the same. Adjust the language settings.</translation>
+    </message>
+    <message>
+        <source>荷兰语</source>
+        <translation>Dutch</translation>
+    </message>
+    <message>
+        <source>菲律宾语</source>
+        <translation>Filipino</translation>
+    </message>
+    <message>
+        <source>葡萄牙语</source>
+        <translation>Portuguese</translation>
+    </message>
+    <message>
+        <source>西班牙语</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>诊断</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>译为</source>
+        <translation>Translate to</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>Translation</translation>
+    </message>
+    <message>
+        <source>译文将显示在这里</source>
+        <translation>The translation appears here</translation>
+    </message>
+    <message>
+        <source>请先下载 Hy-MT2 Q4 模型，再开始翻译。</source>
+        <translation>Download the Hy-MT2 Q4 model first, then start translating.</translation>
+    </message>
+    <message>
+        <source>请在原应用选中文字，再点菜单栏翻译图标。</source>
+        <translation>Select text in the app, then click the Tolvi icon in the panel tray.</translation>
+    </message>
+    <message>
+        <source>请输入非空原文。</source>
+        <translation>Please enter some source text.</translation>
+    </message>
+    <message>
+        <source>请输入非空文本，并至少运行一次。</source>
+        <translation>Enter some text and run at least once.</translation>
+    </message>
+    <message>
+        <source>读取已取消。</source>
+        <translation>Reading cancelled.</translation>
+    </message>
+    <message>
+        <source>读取期间来源应用或剪贴板发生变化，已停止读取。请回到原应用重新选中文字。</source>
+        <translation>The source app or the clipboard changed while reading, so reading stopped. Go back to the app and select the text again.</translation>
+    </message>
+    <message>
+        <source>读取选区后自动翻译</source>
+        <translation>Translate Automatically After Reading the Selection</translation>
+    </message>
+    <message>
+        <source>越南语</source>
+        <translation>Vietnamese</translation>
+    </message>
+    <message>
+        <source>跟随系统</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>辅助功能</source>
+        <translation>Accessibility</translation>
+    </message>
+    <message>
+        <source>输入</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>运行失败：</source>
+        <translation>Run failed: </translation>
+    </message>
+    <message>
+        <source>运行失败：%@</source>
+        <translation>Run failed: %@</translation>
+    </message>
+    <message>
+        <source>选中的原文</source>
+        <translation>Selected text</translation>
+    </message>
+    <message>
+        <source>选区已读取，点击翻译开始。</source>
+        <translation>Selection read. Click Translate to start.</translation>
+    </message>
+    <message>
+        <source>选区翻译</source>
+        <translation>Selection Translation</translation>
+    </message>
+    <message>
+        <source>选区翻译快捷键</source>
+        <translation>Selection Translation Shortcut</translation>
+    </message>
+    <message>
+        <source>重新检测</source>
+        <translation>Check Again</translation>
+    </message>
+    <message>
+        <source>重新检测权限</source>
+        <translation>Check Permission Again</translation>
+    </message>
+    <message>
+        <source>重新读取选区</source>
+        <translation>Read Selection Again</translation>
+    </message>
+    <message>
+        <source>阿拉伯语</source>
+        <translation>Arabic</translation>
+    </message>
+    <message>
+        <source>隐私政策</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>需要辅助功能权限。请点“打开辅助功能设置”，在系统设置中启用 Tolvi，然后回原应用重新选中文字。</source>
+        <translation>Accessibility access is needed. Click “Open Accessibility Settings”, turn on assistive technologies for Tolvi, then go back to the app and select the text again.</translation>
+    </message>
+    <message>
+        <source>韩语</source>
+        <translation>Korean</translation>
+    </message>
+    <message>
+        <source>首次使用需要下载。完成后可离线翻译，测试时模型运行内存约 2.5 GB，实际用量可能变化。</source>
+        <translation>The first use needs a download. Afterwards you can translate offline. In testing the model used about 2.5 GB of memory; actual use may vary.</translation>
+    </message>
+    <message>
+        <source>马拉地语</source>
+        <translation>Marathi</translation>
+    </message>
+    <message>
+        <source>马来语</source>
+        <translation>Malay</translation>
+    </message>
+    <message>
+        <source>高棉语</source>
+        <translation>Khmer</translation>
+    </message>
+    <message>
+        <source>默认关闭。开启后，仅发送崩溃类型、App 与 macOS 版本、芯片架构及应用代码堆栈位置。</source>
+        <translation>Off by default. When on, only the crash type, the app and Linux versions, the CPU architecture and the app's code stack locations are sent.</translation>
+    </message>
+    <message>
+        <source>默认引擎</source>
+        <translation>Default Engine</translation>
+    </message>
+</context>
+</TS>
