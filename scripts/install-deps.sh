@@ -18,6 +18,8 @@ packages=(
   libcld2-dev libopencc-dev libopencc-data
   # language display names
   libicu-dev
+  # the system translation service
+  apertium apertium-eng-spa
 )
 
 missing=()

@@ -66,12 +66,13 @@ TEST(StringTablesTest, SimplifiedChineseHoldsOnlyTheLinuxRenderings)
 }
 
 // Every Chinese text literal in the code is a key of the English table, so no text
-// the interface shows is left untranslated. Prompts sent to the model are not
-// interface texts; regular expressions are not either.
+// the interface shows is left untranslated. Prompts sent to the model and the texts
+// that measurements translate are not interface texts; regular expressions are not either.
 TEST(StringTablesTest, EveryChineseTextOfTheCodeIsAKey)
 {
     const QSet<QString> keys = tableKeys(QStringLiteral("en"));
-    const QStringList prompts{QStringLiteral("localmodel/Rephrasing.cpp"), QStringLiteral("localmodel/HyMTTranslationEngine.cpp")};
+    const QStringList prompts{QStringLiteral("localmodel/Rephrasing.cpp"), QStringLiteral("localmodel/HyMTTranslationEngine.cpp"),
+                              QStringLiteral("benchmark/SampleTexts.cpp")};
     static const QRegularExpression literal(QStringLiteral(R"re((?:QStringLiteral|QLatin1String|QString::fromUtf8|u)\(?"((?:[^"\\]|\\.)*)")re"));
     static const QRegularExpression qtArgument(QStringLiteral("%[0-9]"));
     int checked = 0;

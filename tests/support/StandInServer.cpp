@@ -43,7 +43,7 @@ quint16 StandInServer::freeLoopbackPort()
     return probe.serverPort();
 }
 
-StandInServer::StandInServer(const QStringList &extraArguments, const QString &alias)
+StandInServer::StandInServer(const QStringList &extraArguments, const QString &alias, std::optional<quint16> port)
     : key_(QStringLiteral("test-key-%1").arg(QCoreApplication::applicationPid()))
 {
     const QString keyFile = directory_.filePath(QStringLiteral("hymt-runtime.key"));
@@ -53,7 +53,7 @@ StandInServer::StandInServer(const QStringList &extraArguments, const QString &a
 
     // Another process may take the port between the probe and the bind: try again.
     for (int attempt = 0; attempt < bindAttempts; ++attempt) {
-        port_ = freeLoopbackPort();
+        port_ = port.value_or(freeLoopbackPort());
         process_.setProgram(executable());
         process_.setArguments(commandLine(modelFile, alias, port_, keyFile)
                               + QStringList{QStringLiteral("--standin-request-log"),

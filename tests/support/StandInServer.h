@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <optional>
+
 namespace tolvi::test {
 
 // A running stand-in inference server (tests/support/standin-server) on a free loopback
@@ -15,7 +17,10 @@ namespace tolvi::test {
 class StandInServer {
 public:
     // `extraArguments` are --standin-* flags that make the server misbehave.
-    explicit StandInServer(const QStringList &extraArguments = {}, const QString &alias = QStringLiteral("hy-mt2-1.8b-1.25bit"));
+    // `port` absent: a free loopback port.
+    explicit StandInServer(const QStringList &extraArguments = {},
+                           const QString &alias = QStringLiteral("hy-mt2-1.8b-1.25bit"),
+                           std::optional<quint16> port = std::nullopt);
     ~StandInServer();
     StandInServer(const StandInServer &) = delete;
     StandInServer &operator=(const StandInServer &) = delete;
