@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace tolvi {
+
+// One GGUF file of a models folder.
+struct LocalModelFile {
+    QString path;
+    qint64 bytes = 0; // 0 when the size cannot be read
+    std::optional<QString> activeFilename; // the runtime's model, when the lister knows it
+
+    QString filename() const;
+    // The key of the row's status ("当前使用", "可用，未使用", ...). Without an
+    // active file name it reads the runtime's model choice beside the models folder.
+    QString statusLabel() const;
+
+    friend bool operator==(const LocalModelFile &, const LocalModelFile &) = default;
+};
+
+// The GGUF files on disk: listing and importing. Errors of its own are ModuleErrors of
+// domain "ModelLibrary"; file-system failures are PlatformErrors.
+namespace ModelLibrary {
+
+inline const QString lightFilename = QStringLiteral("Hy-MT2-1.8B-1.25Bit-STQ43.gguf");
+inline const QString q4Filename = QStringLiteral("Hy-MT2-1.8B-Q4_K_M.gguf");
+inline const QString originalWeightsFilename = QStringLiteral("Hy-MT2-1.8B-1.25Bit.gguf");
+
+// The regular ".gguf" files of a folder in natural, case-insensitive order; an absent
+// folder has none.
+QList<LocalModelFile> list(const QString &folder);
+
+// Copies a GGUF file (versions 2 and 3) into the models folder under its own name,
+// through a hidden temporary file, and never replaces an existing file. Whatever
+// fails leaves the folder as it was. Blocks: call it off the main thread.
+void importModel(const QString &source, const QString &modelsFolder);
+
+// Moves `from` to `to` unless something exists at `to`; false (errno set) otherwise.
+bool moveWithoutReplacing(const QString &from, const QString &to);
+
+} // namespace ModelLibrary
+
+} // namespace tolvi
