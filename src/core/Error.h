@@ -58,4 +58,8 @@ public:
     explicit DecodingError(const QString &detail);
 };
 
+// The description of any caught error (the `what()` of a foreign exception).
+QString describe(const std::exception_ptr &error);
+bool isCancellation(const std::exception_ptr &error);
+
 } // namespace tolvi

@@ -36,30 +36,6 @@ constexpr auto stopPollInterval = 50ms;
 constexpr int probeTimeoutMs = 60'000;
 constexpr auto processStartTimeout = 30s;
 
-QString describe(const std::exception_ptr &error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const Error &known) {
-        return known.description();
-    } catch (const std::exception &other) {
-        return QString::fromLocal8Bit(other.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
-}
-
-bool isCancellation(const std::exception_ptr &error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const CancelledError &) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 QCoro::Task<QMap<QString, QString>> verifyOffMainThread(QString model, NativeRuntimeProfile profile, QString manifest,
                                                         QString executable, PackagedRuntimeExpectations expectations,
                                                         CancellationToken token)

@@ -75,7 +75,7 @@ PackagedRuntime::PackagedRuntime(const QString &serverScript)
     light_ = {ModelAlias::light, QStringLiteral("light.gguf"), QFileInfo(lightSource).size(), lightSha,
               QStringLiteral("f").repeated(64)};
     const QString q4Sha = PackagedRuntimeVerification::fileSHA256(q4Source_, {});
-    q4_ = {ModelAlias::q4, QStringLiteral("q4.gguf"), QFileInfo(q4Source_).size(), q4Sha, q4Sha};
+    q4_ = {ModelAlias::q4, Q4Model::filename, QFileInfo(q4Source_).size(), q4Sha, q4Sha};
     expectations_ = {sourceRevision, sourceArchiveSHA256, QStringLiteral("26.0"), QStringLiteral("CPU-only build"),
                      codesignTool(), key_.publicKey()};
 }

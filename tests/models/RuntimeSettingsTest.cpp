@@ -1,0 +1,219 @@
+#include "core/Error.h"
+#include "localmodel/HyMTError.h"
+#include "models/RuntimeSettings.h"
+
+#include "support/FileServer.h"
+#include "support/PackagedRuntime.h"
+#include "support/StandInServer.h"
+#include "support/TestEnvironment.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace tolvi {
+namespace {
+
+using test::await;
+using test::awaitError;
+
+class RuntimeSettingsTest : public testing::Test {
+protected:
+    RuntimeSettingsConfiguration configuration() const
+    {
+        RuntimeSettingsConfiguration configuration;
+        configuration.resources = packaged.resources();
+        configuration.dataDirectory = dataDirectory();
+        configuration.port = port;
+        configuration.expectations = packaged.expectations();
+        configuration.light = packaged.light();
+        configuration.q4 = packaged.q4();
+        configuration.q4Source = {server.url(QStringLiteral("/q4")), packaged.q4().bytes, packaged.q4().sha};
+        return configuration;
+    }
+
+    QString dataDirectory() const { return dataHome.path() + QStringLiteral("/Tolvi"); }
+
+    void TearDown() override
+    {
+        if (settings)
+            await(settings->native().stop());
+    }
+
+    RuntimeSettings &make()
+    {
+        settings = std::make_unique<RuntimeSettings>(&network, configuration());
+        return *settings;
+    }
+
+    test::ScopedDataHome dataHome;
+    test::PackagedRuntime packaged;
+    test::FileServer server;
+    quint16 port = test::StandInServer::freeLoopbackPort();
+    QNetworkAccessManager network;
+    std::unique_ptr<RuntimeSettings> settings;
+};
+
+TEST_F(RuntimeSettingsTest, ChecksAServerThatIsNotRunning)
+{
+    auto &settings = make();
+    EXPECT_EQ(settings.status(), QStringLiteral("尚未检测"));
+    await(settings.perform(QStringLiteral("status")));
+    EXPECT_EQ(settings.status(), QStringLiteral("混元模型未运行"));
+    EXPECT_EQ(settings.error(), QString());
+    EXPECT_FALSE(settings.isBusy());
+}
+
+TEST_F(RuntimeSettingsTest, ChecksAServerThatServesAnotherModel)
+{
+    const test::StandInServer other({}, QStringLiteral("another-model"), port);
+    dataHome.writeRuntimeFile(QStringLiteral("hymt-runtime.key"), other.key().toUtf8());
+    auto &settings = make();
+    await(settings.perform(QStringLiteral("status")));
+    EXPECT_EQ(settings.status(), QStringLiteral("混元模型未就绪"));
+    EXPECT_EQ(settings.error(), QStringLiteral("本机服务的模型与 所选 Hy-MT2 模型不符，已停止翻译。"));
+}
+
+TEST_F(RuntimeSettingsTest, StartsChecksSwitchesAndStopsTheRuntime)
+{
+    auto &settings = make();
+    QSignalSpy busy(&settings, &RuntimeSettings::isBusyChanged);
+    await(settings.perform(QStringLiteral("start")));
+    EXPECT_EQ(settings.status(), QStringLiteral("混元模型已启动")) << settings.error().toStdString();
+    EXPECT_EQ(settings.native().runningAlias(), packaged.light().alias) << "no state file: the light model";
+    EXPECT_EQ(busy.size(), 2);
+
+    await(settings.perform(QStringLiteral("status")));
+    EXPECT_EQ(settings.status(), QStringLiteral("混元模型运行中"));
+
+    packaged.installQ4Model(dataDirectory());
+    bool operationRan = false;
+    await(settings.switchModel(QStringLiteral("hy-mt2-1.8b-q4"), [&operationRan]() -> QCoro::Task<void> {
+        operationRan = true;
+        co_return;
+    }, {}));
+    EXPECT_TRUE(operationRan);
+    EXPECT_EQ(settings.status(), QStringLiteral("混元模型运行中"));
+    EXPECT_EQ(settings.native().runningAlias(), packaged.q4().alias);
+    EXPECT_TRUE(settings.hasQ4Model());
+    const auto active = std::find_if(settings.models().begin(), settings.models().end(),
+                                     [](const LocalModelFile &model) { return model.statusLabel() == QStringLiteral("当前使用"); });
+    ASSERT_NE(active, settings.models().end());
+    EXPECT_EQ(active->filename(), packaged.q4().filename);
+
+    // "start" follows the runtime's record of the running model.
+    await(settings.perform(QStringLiteral("stop")));
+    EXPECT_EQ(settings.status(), QStringLiteral("混元模型已停止"));
+    EXPECT_FALSE(settings.native().isRunning());
+    await(settings.perform(QStringLiteral("start")));
+    EXPECT_EQ(settings.native().runningAlias(), packaged.q4().alias);
+
+    await(settings.perform(QStringLiteral("restart")));
+    EXPECT_EQ(settings.status(), QStringLiteral("混元模型已启动")) << "an unknown action changes nothing";
+}
+
+TEST_F(RuntimeSettingsTest, SwitchingToQ4WithoutItsFileFails)
+{
+    auto &settings = make();
+    const QString message = QStringLiteral("请先下载 Hy-MT2 Q4 模型，再开始翻译。");
+    EXPECT_EQ(awaitError<ModuleError>(settings.switchModel(QStringLiteral("hy-mt2-1.8b-q4"), {})).description(), message);
+    EXPECT_EQ(settings.status(), QStringLiteral("操作失败"));
+    EXPECT_EQ(settings.error(), message);
+    EXPECT_FALSE(settings.isBusy());
+
+    // A file of the right name but another size does not count.
+    QDir().mkpath(settings.modelsFolder());
+    test::writeFile(QDir(settings.modelsFolder()).filePath(packaged.q4().filename), "GGUF");
+    settings.refreshModels();
+    EXPECT_FALSE(settings.hasQ4Model());
+
+    EXPECT_THROW(await(settings.switchModel(QStringLiteral("other"), {})), HyMTError);
+    EXPECT_FALSE(settings.isBusy());
+}
+
+TEST_F(RuntimeSettingsTest, ImportsEveryFileItCanAndReportsTheOthers)
+{
+    auto &settings = make();
+    QTemporaryDir sources;
+    const QByteArray header("GGUF\x03\x00\x00\x00", 8);
+    test::writeFile(sources.filePath(QStringLiteral("one.gguf")), header);
+    test::writeFile(sources.filePath(QStringLiteral("two.gguf")), "GGML");
+    test::writeFile(sources.filePath(QStringLiteral("three.gguf")), header);
+    await(settings.importModels({sources.filePath(QStringLiteral("one.gguf")), sources.filePath(QStringLiteral("two.gguf")),
+                                 sources.filePath(QStringLiteral("three.gguf"))}));
+    EXPECT_EQ(settings.error(), QStringLiteral("Invalid or unsupported GGUF header: two.gguf"));
+    QStringList names;
+    for (const auto &model : settings.models())
+        names.append(model.filename());
+    EXPECT_EQ(names, test::strings({"light.gguf", "one.gguf", "three.gguf"}));
+    EXPECT_FALSE(settings.isBusy());
+}
+
+TEST_F(RuntimeSettingsTest, DownloadsTheQ4ModelWithThrottledProgress)
+{
+    QFile source(packaged.q4ModelSource());
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    // Big enough for several progress steps of 1 MiB.
+    QByteArray model = source.readAll();
+    model += QByteArray(5 * 1024 * 1024, 'q');
+    auto configuration = this->configuration();
+    configuration.q4Source = {server.url(QStringLiteral("/q4")), model.size(),
+                              QString::fromLatin1(QCryptographicHash::hash(model, QCryptographicHash::Sha256).toHex())};
+    server.route(QStringLiteral("/q4"), test::FileServer::respond(200, model, -1, 5));
+    RuntimeSettings settings(&network, configuration);
+
+    QList<qint64> progress;
+    QObject::connect(&settings, &RuntimeSettings::downloadedBytesChanged, [&] { progress.append(settings.downloadedBytes()); });
+    settings.startQ4Download();
+    EXPECT_TRUE(settings.isBusy());
+    EXPECT_TRUE(settings.isDownloadingQ4());
+    EXPECT_EQ(settings.q4DownloadMessage(), QStringLiteral("正在下载模型…"));
+    while (settings.isDownloadingQ4())
+        await(sleepFor(std::chrono::milliseconds(20), {}));
+    EXPECT_EQ(settings.q4DownloadMessage(), QStringLiteral("模型已下载，可开始翻译。"));
+    EXPECT_FALSE(settings.isBusy());
+    EXPECT_TRUE(settings.hasQ4Model());
+    ASSERT_FALSE(progress.isEmpty());
+    EXPECT_EQ(progress.last(), model.size());
+    for (qsizetype i = 1; i + 1 < progress.size(); ++i)
+        EXPECT_GT(progress[i] - progress[i - 1], 0xFFFFF);
+    EXPECT_LT(progress.size(), 8);
+}
+
+TEST_F(RuntimeSettingsTest, CancellingTheDownloadDuringVerificationLeavesNothing)
+{
+    server.route(QStringLiteral("/q4"), test::FileServer::respond(200, QByteArray(packaged.q4().bytes, 'x')));
+    auto &settings = make();
+    QObject::connect(&settings, &RuntimeSettings::isVerifyingQ4Changed, [&] {
+        if (settings.isVerifyingQ4())
+            settings.cancelQ4Download();
+    });
+    settings.startQ4Download();
+    while (settings.isDownloadingQ4())
+        await(sleepFor(std::chrono::milliseconds(20), {}));
+    EXPECT_EQ(settings.q4DownloadMessage(), QStringLiteral("下载已取消，可重新下载。"));
+    EXPECT_FALSE(settings.isBusy());
+    EXPECT_FALSE(settings.isVerifyingQ4());
+    EXPECT_TRUE(QDir(settings.modelsFolder()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+TEST_F(RuntimeSettingsTest, OperationsWaitForOrSkipABusyController)
+{
+    server.route(QStringLiteral("/q4"), test::FileServer::respond(200, QByteArray(packaged.q4().bytes, 'x'), -1, 200));
+    auto &settings = make();
+    settings.startQ4Download();
+    ASSERT_TRUE(settings.isBusy());
+    await(settings.perform(QStringLiteral("status")));
+    EXPECT_EQ(settings.status(), QStringLiteral("尚未检测")) << "a check does not run during a download";
+    settings.cancelQ4Download();
+    while (settings.isBusy())
+        await(sleepFor(std::chrono::milliseconds(20), {}));
+    EXPECT_EQ(settings.q4DownloadMessage(), QStringLiteral("下载已取消，可重新下载。"));
+}
+
+} // namespace
+} // namespace tolvi
