@@ -370,11 +370,17 @@ TEST_F(FailingSwitchTest, CancellingDuringTheReadinessWaitStopsTheNewServerWitho
 {
     auto &runtime = makeRuntime();
     start(packaged.light());
+    // Cancel once the new server runs and the readiness wait has begun.
     CancellationSource source;
-    QTimer::singleShot(700ms, [&] {
-        remember();
-        source.cancel();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (runtime.runningAlias() == packaged.q4().alias) {
+            remember();
+            source.cancel();
+            poll.stop();
+        }
     });
+    poll.start(20ms);
     const auto started = std::chrono::steady_clock::now();
     awaitError<CancelledError>(runtime.start(packaged.q4(), source.token()));
     EXPECT_LT(std::chrono::steady_clock::now() - started, 30s);
