@@ -20,6 +20,8 @@ packages=(
   libicu-dev
   # the system translation service
   apertium apertium-eng-spa
+  # test fixtures: the tiny model generator, the real inference server's chroot
+  python3 debootstrap
 )
 
 missing=()

@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
+# The real llama-server (Debian sid, in a chroot under ~/.cache) for the end-to-end tests.
+sh scripts/install-llama-server.sh
 
 jobs=$(( $(nproc) * 2 ))
 run_suite() {

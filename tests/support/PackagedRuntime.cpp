@@ -54,15 +54,15 @@ QString PackagedRuntime::forwardingScript(const QMap<QString, QStringList> &flag
     return script + QStringLiteral("exec @STANDIN@ \"$@\"\n");
 }
 
-PackagedRuntime::PackagedRuntime(const QString &serverScript)
+PackagedRuntime::PackagedRuntime(const QString &serverScript, const QByteArray &lightModel, const QByteArray &q4Model)
     : resources_(directory_.filePath(QStringLiteral("LocalRuntime")))
     , q4Source_(directory_.filePath(QStringLiteral("q4-source.gguf")))
 {
     const QString script = directory_.filePath(QStringLiteral("server.sh"));
     writeFile(script, QString(serverScript).replace(QStringLiteral("@STANDIN@"), StandInServer::executable()).toUtf8());
     const QString lightSource = directory_.filePath(QStringLiteral("light-source.gguf"));
-    writeFile(lightSource, QByteArray("GGUF") + QByteArray(3000, 'l'));
-    writeFile(q4Source_, QByteArray("GGUF") + QByteArray(5000, 'q'));
+    writeFile(lightSource, lightModel.isEmpty() ? QByteArray("GGUF") + QByteArray(3000, 'l') : lightModel);
+    writeFile(q4Source_, q4Model.isEmpty() ? QByteArray("GGUF") + QByteArray(5000, 'q') : q4Model);
 
     runTool(QStringLiteral(TOLVI_PACKAGING_SCRIPT),
             {QStringLiteral("--server"), script, QStringLiteral("--model"), lightSource, QStringLiteral("--model-name"),

@@ -35,7 +35,9 @@ class PackagedRuntime {
 public:
     // `serverScript` is the body of the packaged "llama-server" shell script;
     // "@STANDIN@" stands for the stand-in server's path.
-    explicit PackagedRuntime(const QString &serverScript = forwardingScript());
+    // The models default to small files with a GGUF header.
+    explicit PackagedRuntime(const QString &serverScript = forwardingScript(), const QByteArray &lightModel = {},
+                             const QByteArray &q4Model = {});
 
     // A script that runs the stand-in, adding `flags` when it serves the alias.
     static QString forwardingScript(const QMap<QString, QStringList> &flagsByAlias);

@@ -40,4 +40,10 @@ void writeFile(const QString &path, const QByteArray &content)
         throw std::runtime_error("cannot write test file " + path.toStdString());
 }
 
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace tolvi::test

@@ -36,6 +36,8 @@ private:
 };
 
 void writeFile(const QString &path, const QByteArray &content);
+// The file's bytes; empty when it cannot be read.
+QByteArray readFile(const QString &path);
 
 // A string list from UTF-8 literals, for tables of test cases.
 inline QStringList strings(std::initializer_list<const char *> texts)

@@ -1,0 +1,191 @@
+// The runtime, the engine and the headless benchmark against the real llama.cpp
+// server, serving tiny real models whose answers the tests choose.
+#include "core/Error.h"
+#include "localmodel/HyMTError.h"
+#include "localmodel/HyMTTranslationEngine.h"
+#include "runtime/NativeModelRuntime.h"
+#include "runtime/RuntimeStateFiles.h"
+
+#include "support/PackagedRuntime.h"
+#include "support/StandInServer.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace tolvi {
+namespace {
+
+using test::await;
+using test::awaitError;
+
+QString realServer()
+{
+    const QString cache = qEnvironmentVariable("XDG_CACHE_HOME", QDir::homePath() + QStringLiteral("/.cache"));
+    return qEnvironmentVariable("TOLVI_LLAMA_CACHE", cache + QStringLiteral("/tolvi/llama-sid"))
+        + QStringLiteral("/bin/llama-server");
+}
+
+QByteArray tinyModel(const QString &reply)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tiny.gguf"));
+    test::runTool(QStringLiteral("python3"), {QStringLiteral(TOLVI_TINY_MODEL_GENERATOR), path, reply});
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+QString forwardingToRealServer()
+{
+    return QStringLiteral("#!/bin/sh\nexec '%1' \"$@\"\n").arg(realServer());
+}
+
+bool processExists(qint64 pid)
+{
+    return ::kill(pid_t(pid), 0) == 0;
+}
+
+class RealServerTest : public testing::Test {
+protected:
+    RealServerTest(const QByteArray &lightModel, const QByteArray &q4Model)
+        : packaged(forwardingToRealServer(), lightModel, q4Model)
+    {
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFile::exists(realServer())) << "run scripts/install-llama-server.sh first";
+        packaged.installQ4Model(dataDirectory());
+        runtime = std::make_unique<NativeModelRuntime>(packaged.resources(), dataDirectory(), port,
+                                                       packaged.expectations());
+    }
+
+    void TearDown() override
+    {
+        const auto pid = runtime->processId();
+        await(runtime->stop());
+        if (pid) {
+            EXPECT_FALSE(processExists(*pid)) << "the real server exits on SIGTERM";
+        }
+    }
+
+    QString dataDirectory() const { return dataHome.path() + QStringLiteral("/Tolvi"); }
+    QUrl serverUrl() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)); }
+
+    HyMTTranslationEngine engine(const QString &alias, std::optional<QString> key = std::nullopt)
+    {
+        return HyMTTranslationEngine(QStringLiteral("zh-Hans"), &network, std::move(key), alias, serverUrl());
+    }
+
+    test::ScopedDataHome dataHome;
+    test::PackagedRuntime packaged;
+    quint16 port = 18089;
+    QNetworkAccessManager network;
+    std::unique_ptr<NativeModelRuntime> runtime;
+};
+
+class TranslatingServerTest : public RealServerTest {
+protected:
+    TranslatingServerTest()
+        : RealServerTest(tinyModel(QStringLiteral("你好,世界")), tinyModel(QStringLiteral("I| do| not| know|.")))
+    {
+    }
+};
+
+TEST_F(TranslatingServerTest, TranslatesThroughRealInference)
+{
+    await(runtime->start(packaged.light(), {}));
+    const QJsonObject state =
+        QJsonDocument::fromJson(test::readFile(QDir(dataDirectory()).filePath(QStringLiteral("runtime/hymt-runtime.json"))))
+            .object();
+    EXPECT_EQ(state.value(QStringLiteral("modelAlias")), packaged.light().alias);
+
+    auto translator = engine(packaged.light().alias);
+    await(translator.prepare({}));
+    EXPECT_EQ(await(translator.translate(QStringLiteral("Hello, world"), {})), QStringLiteral("你好,世界"));
+    EXPECT_EQ(translator.provenance()->value(QStringLiteral("modelAlias")), packaged.light().alias);
+
+    auto stranger = engine(packaged.light().alias, QStringLiteral("not-the-key"));
+    EXPECT_EQ(awaitError<HyMTError>(stranger.prepare({})), HyMTError::httpStatus(401));
+
+    auto wrongModel = engine(packaged.q4().alias);
+    EXPECT_EQ(awaitError<HyMTError>(wrongModel.prepare({})), HyMTError(HyMTError::Code::wrongModel));
+}
+
+TEST_F(TranslatingServerTest, SwitchesModelsAndGuardsRephrasing)
+{
+    await(runtime->start(packaged.light(), {}));
+    await(runtime->start(packaged.q4(), {}));
+    EXPECT_EQ(runtime->runningAlias(), packaged.q4().alias);
+
+    auto rephraser = engine(packaged.q4().alias);
+    await(rephraser.prepare({}));
+    // The model answers "I do not know." whatever it is asked.
+    EXPECT_EQ(await(rephraser.rephrase(QStringLiteral("I don't know."), RephraseStyle::proofreading, {})),
+              QStringLiteral("I do not know."));
+    EXPECT_EQ(awaitError<HyMTError>(rephraser.rephrase(QStringLiteral("I know the answer now."), RephraseStyle::formal, {})),
+              HyMTError(HyMTError::Code::unsafeRephrase));
+}
+
+class CorruptQ4Test : public RealServerTest {
+protected:
+    // A q4 file with a valid header and digest but nothing the server can load.
+    CorruptQ4Test()
+        : RealServerTest(tinyModel(QStringLiteral("OK")), QByteArray("GGUF\x03\x00\x00\x00", 8) + QByteArray(4096, '\x7f'))
+    {
+    }
+};
+
+TEST_F(CorruptQ4Test, AModelTheServerCannotLoadRollsBackToThePreviousOne)
+{
+    await(runtime->start(packaged.light(), {}));
+    const ModuleError error = awaitError<ModuleError>(runtime->start(packaged.q4(), {}));
+    EXPECT_EQ(error.description(),
+              QStringLiteral("Local model exited during startup. See hymt-server.log in Tolvi's data folder."));
+    EXPECT_EQ(runtime->runningAlias(), packaged.light().alias);
+    auto translator = engine(packaged.light().alias);
+    await(translator.prepare({}));
+    EXPECT_EQ(await(translator.translate(QStringLiteral("Hi"), {})), QStringLiteral("OK"));
+}
+
+TEST_F(TranslatingServerTest, HeadlessBenchmarkMeasuresTheRealServer)
+{
+    await(runtime->start(packaged.q4(), {}));
+    QTemporaryDir work;
+    QProcess application;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+    application.setProcessEnvironment(environment);
+    application.setWorkingDirectory(work.path());
+    application.start(QStringLiteral(TOLVI_APPLICATION),
+                      {QStringLiteral("--benchmark-output"), QStringLiteral("report.json"), QStringLiteral("--hymt")});
+    ASSERT_TRUE(application.waitForFinished(60'000));
+    EXPECT_EQ(application.exitCode(), 0) << application.readAllStandardError().toStdString();
+    EXPECT_EQ(application.readAllStandardOutput(), QByteArray("BENCHMARK_OK report.json\n"));
+    const QJsonArray reports = QJsonDocument::fromJson(test::readFile(work.filePath(QStringLiteral("report.json")))).array();
+    ASSERT_EQ(reports.size(), 2);
+    for (const QJsonValue &report : reports) {
+        const QJsonObject object = report.toObject();
+        EXPECT_EQ(object.value(QStringLiteral("engine")), QStringLiteral("Hy-MT2 1.8B Q4_K_M (1.13 GB)"));
+        EXPECT_EQ(object.value(QStringLiteral("provenance")).toObject().value(QStringLiteral("modelAlias")),
+                  packaged.q4().alias);
+        const QJsonArray samples = object.value(QStringLiteral("samples")).toArray();
+        ASSERT_EQ(samples.size(), 7);
+        EXPECT_EQ(samples[0].toObject().value(QStringLiteral("translation")), QStringLiteral("I do not know."));
+    }
+}
+
+} // namespace
+} // namespace tolvi
