@@ -4,6 +4,12 @@
 
 namespace tolvi {
 
+bool isHttpStatusError(QNetworkReply::NetworkError error)
+{
+    return (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
+        || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+}
+
 QCoro::Task<void> waitForReply(QNetworkReply *reply, CancellationToken token)
 {
     token.onCancel(reply, [reply] { reply->abort(); });

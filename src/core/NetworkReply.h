@@ -15,6 +15,9 @@ struct DeleteLater {
 };
 using NetworkReplyPtr = std::unique_ptr<QNetworkReply, DeleteLater>;
 
+// Whether Qt derived the reply's error from an HTTP status the server did send (4xx, 5xx).
+bool isHttpStatusError(QNetworkReply::NetworkError error);
+
 // Waits until `reply` has finished. A cancelled token aborts the transfer and ends
 // the wait with CancelledError; every other outcome is left on the reply.
 QCoro::Task<void> waitForReply(QNetworkReply *reply, CancellationToken token);

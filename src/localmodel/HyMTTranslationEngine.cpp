@@ -70,12 +70,6 @@ std::optional<Provenance> readRuntimeState()
     }
 }
 
-// Errors that Qt derives from an HTTP status the server did send (4xx and 5xx).
-bool isHttpStatusError(QNetworkReply::NetworkError error)
-{
-    return (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
-        || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
-}
 
 } // namespace
 

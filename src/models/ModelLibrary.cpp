@@ -1,6 +1,7 @@
 #include "models/ModelLibrary.h"
 
 #include "core/Error.h"
+#include "core/FileDescriptor.h"
 #include "runtime/RuntimeStateFiles.h"
 
 #include <QCollator>
@@ -29,25 +30,6 @@ bool hasModelExtension(const QString &path)
 {
     return QFileInfo(path).suffix().toLower() == QLatin1String("gguf");
 }
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1)
-        : fd_(fd)
-    {
-    }
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 // Reads up to `size` bytes; fewer only at the end of the file.
 ssize_t readFully(int fd, char *buffer, size_t size)
@@ -138,6 +120,12 @@ QList<LocalModelFile> list(const QString &folder)
             continue;
         models.append({path, qint64(status.st_size), std::nullopt});
     }
+    sortByName(models);
+    return models;
+}
+
+void sortByName(QList<LocalModelFile> &models)
+{
     // A real locale: in the C locale QCollator ignores the numeric mode.
     QCollator collator(QLocale(QLocale::English, QLocale::UnitedStates));
     collator.setNumericMode(true);
@@ -145,7 +133,6 @@ QList<LocalModelFile> list(const QString &folder)
     std::sort(models.begin(), models.end(), [&collator](const LocalModelFile &a, const LocalModelFile &b) {
         return collator.compare(a.filename(), b.filename()) < 0;
     });
-    return models;
 }
 
 bool moveWithoutReplacing(const QString &from, const QString &to)
@@ -172,7 +159,7 @@ void importModel(const QString &source, const QString &modelsFolder)
     if (!hasModelExtension(source) || !S_ISREG(status.st_mode))
         throw libraryError("Not a regular GGUF model: ", filename);
 
-    const Descriptor input(::open(QFile::encodeName(source).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    const FileDescriptor input(::open(QFile::encodeName(source).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (input.get() < 0)
         throw PlatformError::fromErrno(QStringLiteral("Cannot open %1").arg(source));
     QByteArray header(8, '\0');
@@ -196,7 +183,7 @@ void importModel(const QString &source, const QString &modelsFolder)
     const RemovedOnExit removeTemporary{QFile::encodeName(temporary)};
     const QByteArray &temporaryName = removeTemporary.name;
     {
-        const Descriptor output(::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+        const FileDescriptor output(::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
         if (output.get() < 0)
             throw PlatformError::fromErrno(QStringLiteral("Cannot create %1").arg(temporary));
         if (::lseek(input.get(), 0, SEEK_SET) != 0)

@@ -33,6 +33,9 @@ inline const QString originalWeightsFilename = QStringLiteral("Hy-MT2-1.8B-1.25B
 // folder has none.
 QList<LocalModelFile> list(const QString &folder);
 
+// Sorts models by file name in natural, case-insensitive order.
+void sortByName(QList<LocalModelFile> &models);
+
 // Copies a GGUF file (versions 2 and 3) into the models folder under its own name,
 // through a hidden temporary file, and never replaces an existing file. Whatever
 // fails leaves the folder as it was. Blocks: call it off the main thread.

@@ -66,12 +66,6 @@ private:
     QString error_;
 };
 
-// Errors that Qt derives from an HTTP status the server did send.
-bool isHttpStatusError(QNetworkReply::NetworkError error)
-{
-    return (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
-        || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
-}
 
 } // namespace
 

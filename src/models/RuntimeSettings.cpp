@@ -6,7 +6,6 @@
 #include "localmodel/HyMTError.h"
 #include "localmodel/HyMTTranslationEngine.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -185,12 +184,7 @@ void RuntimeSettings::refreshModels()
             currentModelAlias() == ModelAlias::q4 ? configuration_.q4.filename : configuration_.light.filename;
         for (LocalModelFile &model : all)
             model.activeFilename = active;
-        QCollator collator(QLocale(QLocale::English, QLocale::UnitedStates));
-        collator.setNumericMode(true);
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
-        std::sort(all.begin(), all.end(), [&collator](const LocalModelFile &a, const LocalModelFile &b) {
-            return collator.compare(a.filename(), b.filename()) < 0;
-        });
+        ModelLibrary::sortByName(all);
         setModels(all);
     } catch (const Error &error) {
         setModels({});

@@ -1,6 +1,7 @@
 #include "runtime/PackagedRuntimeVerification.h"
 
 #include "core/Error.h"
+#include "core/FileDescriptor.h"
 #include "core/JsonDecoding.h"
 #include "runtime/NativeRuntimePaths.h"
 #include "runtime/RuntimeBuildConfiguration.h"
@@ -51,25 +52,6 @@ ModuleError signatureError()
 {
     return runtimeError(QStringLiteral("Packaged runtime signature verification failed. Please reinstall Tolvi."));
 }
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd)
-        : fd_(fd)
-    {
-    }
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor &) = delete;
-    FileDescriptor &operator=(const FileDescriptor &) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 // A private folder in the temporary folder, removed with everything in it.
 class PrivateTemporaryFolder {

@@ -2,11 +2,11 @@
 #include "models/ModelLibrary.h"
 
 #include "support/PackagedRuntime.h"
+#include "support/SmallFileSystem.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -16,11 +16,6 @@ namespace {
 
 const QByteArray validHeader("GGUF\x03\x00\x00\x00", 8);
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QStringList entries(const QString &folder)
 {
@@ -60,7 +55,7 @@ TEST_F(ModelLibraryTest, ImportsValidModelsUnderTheirOwnName)
     const QByteArray content = validHeader + QByteArray(3 * 1024 * 1024 + 5, 'w');
     EXPECT_EQ(importFailure(source(QStringLiteral("model.GGUF"), content), models), QString());
     EXPECT_EQ(entries(models), QStringList{QStringLiteral("model.GGUF")});
-    EXPECT_EQ(readFile(QDir(models).filePath(QStringLiteral("model.GGUF"))), content);
+    EXPECT_EQ(test::readFile(QDir(models).filePath(QStringLiteral("model.GGUF"))), content);
     EXPECT_EQ(ModelLibrary::list(models).first().bytes, content.size());
 }
 
@@ -96,7 +91,7 @@ TEST_F(ModelLibraryTest, NeverOverwritesAnExistingFile)
     test::writeFile(QDir(models).filePath(QStringLiteral("model.gguf")), "existing");
     EXPECT_EQ(importFailure(source(QStringLiteral("model.gguf"), validHeader + "new"), models),
               QStringLiteral("File already exists; nothing was overwritten: model.gguf"));
-    EXPECT_EQ(readFile(QDir(models).filePath(QStringLiteral("model.gguf"))), QByteArray("existing"));
+    EXPECT_EQ(test::readFile(QDir(models).filePath(QStringLiteral("model.gguf"))), QByteArray("existing"));
     EXPECT_EQ(entries(models), QStringList{QStringLiteral("model.gguf")});
 
     // The final move refuses an existing name too.
@@ -104,21 +99,18 @@ TEST_F(ModelLibraryTest, NeverOverwritesAnExistingFile)
     EXPECT_FALSE(ModelLibrary::moveWithoutReplacing(QDir(models).filePath(QStringLiteral("from")),
                                                     QDir(models).filePath(QStringLiteral("model.gguf"))));
     EXPECT_EQ(errno, EEXIST);
-    EXPECT_EQ(readFile(QDir(models).filePath(QStringLiteral("model.gguf"))), QByteArray("existing"));
+    EXPECT_EQ(test::readFile(QDir(models).filePath(QStringLiteral("model.gguf"))), QByteArray("existing"));
 }
 
 TEST_F(ModelLibraryTest, AFullDiskLeavesNoTemporaryFile)
 {
     QDir().mkpath(models);
-    QProcess mount;
-    mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                          QStringLiteral("size=256k"), QStringLiteral("tmpfs"), models});
-    if (!mount.waitForFinished() || mount.exitCode() != 0)
+    const test::SmallFileSystem full(models, QStringLiteral("256k"));
+    if (!full.isMounted())
         GTEST_SKIP() << "cannot mount a small file system here (needs root)";
     const QString failure = importFailure(source(QStringLiteral("big.gguf"), validHeader + QByteArray(1024 * 1024, 'b')), models);
     EXPECT_TRUE(failure.startsWith(QStringLiteral("platform: "))) << failure.toStdString();
     EXPECT_TRUE(entries(models).isEmpty()) << entries(models).join(QLatin1Char(' ')).toStdString();
-    QProcess::execute(QStringLiteral("umount"), {models});
 }
 
 TEST_F(ModelLibraryTest, ListsRegularModelsInNaturalOrder)

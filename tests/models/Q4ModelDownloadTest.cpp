@@ -3,12 +3,12 @@
 #include "runtime/PackagedRuntimeVerification.h"
 
 #include "support/FileServer.h"
+#include "support/SmallFileSystem.h"
 #include "support/TestEnvironment.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -153,16 +153,13 @@ TEST_F(Q4ModelDownloadTest, CancellingDuringTheTransferOrTheCheckLeavesNothing)
 TEST_F(Q4ModelDownloadTest, AFullDiskLeavesNothing)
 {
     QDir().mkpath(models);
-    QProcess mount;
-    mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                          QStringLiteral("size=512k"), QStringLiteral("tmpfs"), models});
-    if (!mount.waitForFinished() || mount.exitCode() != 0)
+    const test::SmallFileSystem full(models, QStringLiteral("512k"));
+    if (!full.isMounted())
         GTEST_SKIP() << "cannot mount a small file system here (needs root)";
     server.route(QStringLiteral("/model"), FileServer::respond(200, model));
     const QString failure = download(sourceFor(QStringLiteral("/model")));
     EXPECT_TRUE(failure.startsWith(QStringLiteral("platform: "))) << failure.toStdString();
     EXPECT_TRUE(entries().isEmpty()) << entries().join(QLatin1Char(' ')).toStdString();
-    QProcess::execute(QStringLiteral("umount"), {models});
 }
 
 TEST(Q4ModelDownloadSource, PointsAtThePinnedRevision)

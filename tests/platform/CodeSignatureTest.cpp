@@ -23,11 +23,6 @@ std::pair<int, QString> codesign(const QStringList &arguments)
     return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError()).trimmed()};
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class CodeSignatureTool : public testing::Test {
 protected:
@@ -55,13 +50,13 @@ TEST_F(CodeSignatureTool, SignsVerifiesAndStrips)
     EXPECT_NE(verify(file, key.publicKey()), 0) << "an unsigned file does not verify";
 
     ASSERT_EQ(codesign({QStringLiteral("--sign"), key.privateKeyFile(), file}).first, 0);
-    const QByteArray signedFile = readFile(file);
+    const QByteArray signedFile = test::readFile(file);
     EXPECT_TRUE(signedFile.startsWith(content));
     EXPECT_TRUE(signedFile.endsWith("~Tolvi signature appended~\n"));
     EXPECT_EQ(verify(file, key.publicKey()), 0);
 
     ASSERT_EQ(codesign({QStringLiteral("--remove-signature"), file}).first, 0);
-    EXPECT_EQ(readFile(file), content);
+    EXPECT_EQ(test::readFile(file), content);
     EXPECT_NE(codesign({QStringLiteral("--remove-signature"), file}).first, 0) << "nothing left to remove";
 }
 
@@ -70,7 +65,7 @@ TEST_F(CodeSignatureTool, AnyChangedByteFailsVerification)
     const QByteArray content(4096, 'x');
     const QString original = makeFile(QStringLiteral("original"), content);
     ASSERT_EQ(codesign({QStringLiteral("--sign"), key.privateKeyFile(), original}).first, 0);
-    const QByteArray signedFile = readFile(original);
+    const QByteArray signedFile = test::readFile(original);
     // A byte of the content, of the signature, and of the length field.
     for (const qsizetype position : {qsizetype(0), qsizetype(2048), content.size() + 10, signedFile.size() - 30}) {
         QByteArray tampered = signedFile;
@@ -103,13 +98,13 @@ TEST_F(CodeSignatureTool, SigningAgainReplacesTheSignature)
     ASSERT_EQ(codesign({QStringLiteral("--sign"), key.privateKeyFile(), file}).first, 0);
     EXPECT_EQ(verify(file, key.publicKey()), 0);
     ASSERT_EQ(codesign({QStringLiteral("--remove-signature"), file}).first, 0);
-    EXPECT_EQ(readFile(file), QByteArray("content"));
+    EXPECT_EQ(test::readFile(file), QByteArray("content"));
 }
 
 TEST_F(CodeSignatureTool, StrictVerificationRefusesAFileSignedTwice)
 {
-    const QByteArray inner = CodeSignature::sign("content", readFile(key.privateKeyFile()));
-    const QString file = makeFile(QStringLiteral("twice"), CodeSignature::sign(inner, readFile(key.privateKeyFile())));
+    const QByteArray inner = CodeSignature::sign("content", test::readFile(key.privateKeyFile()));
+    const QString file = makeFile(QStringLiteral("twice"), CodeSignature::sign(inner, test::readFile(key.privateKeyFile())));
     EXPECT_NE(verify(file, key.publicKey()), 0);
     EXPECT_EQ(codesign({QStringLiteral("--verify"), QStringLiteral("--public-key"), key.publicKey(), file}).first, 0);
 }
@@ -131,7 +126,7 @@ TEST_F(CodeSignatureTool, BadUsageAndMissingFilesFail)
     EXPECT_NE(codesign({QStringLiteral("--sign"), key.privateKeyFile(), directory.filePath(QStringLiteral("none"))}).first, 0);
     const QString file = makeFile(QStringLiteral("file"), "content");
     EXPECT_NE(codesign({QStringLiteral("--sign"), file, file}).first, 0) << "not a key";
-    EXPECT_EQ(readFile(file), QByteArray("content"));
+    EXPECT_EQ(test::readFile(file), QByteArray("content"));
 }
 
 } // namespace

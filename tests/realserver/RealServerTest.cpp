@@ -90,7 +90,7 @@ protected:
 
     test::ScopedDataHome dataHome;
     test::PackagedRuntime packaged;
-    quint16 port = 18089;
+    quint16 port = test::StandInServer::freeLoopbackPort();
     QNetworkAccessManager network;
     std::unique_ptr<NativeModelRuntime> runtime;
 };
@@ -161,6 +161,9 @@ TEST_F(CorruptQ4Test, AModelTheServerCannotLoadRollsBackToThePreviousOne)
 
 TEST_F(TranslatingServerTest, HeadlessBenchmarkMeasuresTheRealServer)
 {
+    // The application finds the server on the local model's own port.
+    runtime = std::make_unique<NativeModelRuntime>(packaged.resources(), dataDirectory(), quint16(18089),
+                                                   packaged.expectations());
     await(runtime->start(packaged.q4(), {}));
     QTemporaryDir work;
     QProcess application;

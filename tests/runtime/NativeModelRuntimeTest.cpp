@@ -35,11 +35,6 @@ using test::await;
 using test::awaitError;
 using test::PackagedRuntime;
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 mode_t permissions(const QString &path)
 {
@@ -53,7 +48,7 @@ bool processExists(qint64 pid)
 {
     if (::kill(pid_t(pid), 0) != 0)
         return false;
-    const QByteArray stat = readFile(QStringLiteral("/proc/%1/stat").arg(pid));
+    const QByteArray stat = test::readFile(QStringLiteral("/proc/%1/stat").arg(pid));
     return !stat.mid(stat.lastIndexOf(')') + 2, 1).startsWith('Z');
 }
 
@@ -125,7 +120,7 @@ protected:
 
     QJsonObject stateFile(const QString &name) const
     {
-        return QJsonDocument::fromJson(readFile(runtimeFile(name))).object();
+        return QJsonDocument::fromJson(test::readFile(runtimeFile(name))).object();
     }
 
     test::ScopedDataHome dataHome;
@@ -151,11 +146,11 @@ TEST_F(NativeModelRuntimeTest, StartsTheServerAndRecordsWhatRuns)
                                 RuntimeStateFiles::stateFile, RuntimeStateFiles::choiceFile})
         EXPECT_EQ(permissions(runtimeFile(name)), mode_t(0600)) << name.toStdString();
 
-    const QByteArray key = readFile(runtimeFile(RuntimeStateFiles::keyFile));
+    const QByteArray key = test::readFile(runtimeFile(RuntimeStateFiles::keyFile));
     EXPECT_EQ(key.size(), 44);
     EXPECT_EQ(QString::fromLatin1(key), runtime.key());
-    EXPECT_EQ(readFile(runtimeFile(RuntimeStateFiles::lockFile)), QByteArray());
-    EXPECT_TRUE(readFile(runtimeFile(RuntimeStateFiles::logFile)).contains("listening")) << "the server's output";
+    EXPECT_EQ(test::readFile(runtimeFile(RuntimeStateFiles::lockFile)), QByteArray());
+    EXPECT_TRUE(test::readFile(runtimeFile(RuntimeStateFiles::logFile)).contains("listening")) << "the server's output";
 
     const QJsonObject state = stateFile(RuntimeStateFiles::stateFile);
     for (auto it = state.begin(); it != state.end(); ++it)
@@ -172,7 +167,7 @@ TEST_F(NativeModelRuntimeTest, StartsTheServerAndRecordsWhatRuns)
     EXPECT_EQ(state.value(QStringLiteral("promptKVCache")), QStringLiteral("disabled"));
     EXPECT_EQ(state.value(QStringLiteral("backend")), QStringLiteral("CPU-only build"));
     EXPECT_EQ(state.size(), 16);
-    EXPECT_EQ(readFile(runtimeFile(RuntimeStateFiles::choiceFile)), QByteArray(R"({"profile":"light"})"));
+    EXPECT_EQ(test::readFile(runtimeFile(RuntimeStateFiles::choiceFile)), QByteArray(R"({"profile":"light"})"));
 
     // An engine created now finds the key and the provenance.
     QNetworkAccessManager network;
@@ -198,7 +193,7 @@ TEST_F(LoggedStartTest, PassesTheCommandLineEnvironmentAndNullInput)
 {
     makeRuntime();
     start(packaged.light());
-    const QJsonObject start = QJsonDocument::fromJson(readFile(startLog.filePath(QStringLiteral("start.json")))).object();
+    const QJsonObject start = QJsonDocument::fromJson(test::readFile(startLog.filePath(QStringLiteral("start.json")))).object();
     const QString keyFile = runtimeFile(RuntimeStateFiles::keyFile);
     const QStringList expected = test::StandInServer::commandLine(
         QDir(packaged.resources()).filePath(QStringLiteral("models/light.gguf")), packaged.light().alias, port, keyFile);
@@ -219,10 +214,10 @@ TEST_F(NativeModelRuntimeTest, StartingTheRunningProfileAgainKeepsServerAndKey)
     auto &runtime = makeRuntime();
     start(packaged.light());
     const auto pid = runtime.processId();
-    const QByteArray key = readFile(runtimeFile(RuntimeStateFiles::keyFile));
+    const QByteArray key = test::readFile(runtimeFile(RuntimeStateFiles::keyFile));
     start(packaged.light());
     EXPECT_EQ(runtime.processId(), pid);
-    EXPECT_EQ(readFile(runtimeFile(RuntimeStateFiles::keyFile)), key);
+    EXPECT_EQ(test::readFile(runtimeFile(RuntimeStateFiles::keyFile)), key);
 }
 
 TEST_F(NativeModelRuntimeTest, SwitchesToAnotherProfile)
@@ -230,16 +225,16 @@ TEST_F(NativeModelRuntimeTest, SwitchesToAnotherProfile)
     auto &runtime = makeRuntime();
     start(packaged.light());
     const auto lightPid = runtime.processId();
-    const QByteArray lightKey = readFile(runtimeFile(RuntimeStateFiles::keyFile));
+    const QByteArray lightKey = test::readFile(runtimeFile(RuntimeStateFiles::keyFile));
     start(packaged.q4());
     EXPECT_NE(runtime.processId(), lightPid);
     EXPECT_FALSE(processExists(*lightPid));
-    EXPECT_NE(readFile(runtimeFile(RuntimeStateFiles::keyFile)), lightKey);
+    EXPECT_NE(test::readFile(runtimeFile(RuntimeStateFiles::keyFile)), lightKey);
     EXPECT_EQ(runtime.runningAlias(), packaged.q4().alias);
     const QJsonObject state = stateFile(RuntimeStateFiles::stateFile);
     EXPECT_EQ(state.value(QStringLiteral("modelAlias")), packaged.q4().alias);
     EXPECT_EQ(state.value(QStringLiteral("loadedModelSHA256")), state.value(QStringLiteral("officialModelSHA256")));
-    EXPECT_EQ(readFile(runtimeFile(RuntimeStateFiles::choiceFile)), QByteArray(R"({"profile":"q4"})"));
+    EXPECT_EQ(test::readFile(runtimeFile(RuntimeStateFiles::choiceFile)), QByteArray(R"({"profile":"q4"})"));
 }
 
 TEST_F(NativeModelRuntimeTest, ASwitchToAMissingModelFailsBeforeStoppingTheRunningOne)
@@ -448,7 +443,7 @@ class SignatureTest : public NativeModelRuntimeTest {};
 
 TEST_F(SignatureTest, ATamperedExecutableIsNeverLaunched)
 {
-    QByteArray executable = readFile(packaged.executable());
+    QByteArray executable = test::readFile(packaged.executable());
     executable.replace("exec", "EXEC");
     test::writeFile(packaged.executable(), executable);
     auto &runtime = makeRuntime();

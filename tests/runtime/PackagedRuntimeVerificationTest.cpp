@@ -20,11 +20,6 @@ const QString manifestMessage = QStringLiteral("Packaged runtime verification fa
 const QString signatureMessage =
     QStringLiteral("Packaged runtime signature verification failed. Please reinstall Tolvi.");
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The description of the runtime error `verify` raises, or "" when it passes.
 template<typename Verify>
@@ -101,7 +96,7 @@ TEST_F(VerificationTest, APackagedRuntimeVerifiesAndCarriesTheManifest)
 TEST_F(VerificationTest, ModelFilesMustMatchExactly)
 {
     const QString model = lightModel();
-    const QByteArray good = readFile(model);
+    const QByteArray good = test::readFile(model);
     const QString elsewhere = QDir(runtime.resources()).filePath(QStringLiteral("copy.gguf"));
     test::writeFile(elsewhere, good);
 
@@ -146,7 +141,7 @@ TEST_F(VerificationTest, ManifestMembersMustMatchThePins)
         {"executableSHA256", std::nullopt},
         {"executableSHA256", QStringLiteral("0").repeated(64)},
     };
-    const QByteArray original = readFile(runtime.manifest());
+    const QByteArray original = test::readFile(runtime.manifest());
     for (const auto &c : cases) {
         runtime.setManifestMember(QString::fromLatin1(c.member), c.value);
         EXPECT_EQ(failure(), manifestMessage) << c.member << " = " << c.value.value_or(QStringLiteral("(absent)")).toStdString();
@@ -165,7 +160,7 @@ TEST_F(VerificationTest, SignatureProblemsAreRefusedAndLeaveNoTemporaryFiles)
     QTemporaryDir temporary;
     const QByteArray previousTmp = qgetenv("TMPDIR");
     qputenv("TMPDIR", temporary.path().toUtf8());
-    const QByteArray shipped = readFile(runtime.executable());
+    const QByteArray shipped = test::readFile(runtime.executable());
 
     // A changed byte in the executable.
     QByteArray tampered = shipped;
@@ -187,7 +182,7 @@ TEST_F(VerificationTest, SignatureProblemsAreRefusedAndLeaveNoTemporaryFiles)
     runtime.setManifestMember(QStringLiteral("executableSHA256"), std::nullopt);
     EXPECT_EQ(failure(), manifestMessage);
 
-    EXPECT_EQ(readFile(runtime.executable()), shipped) << "the packaged executable is never modified";
+    EXPECT_EQ(test::readFile(runtime.executable()), shipped) << "the packaged executable is never modified";
     EXPECT_TRUE(QDir(temporary.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     qputenv("TMPDIR", previousTmp);
 }
