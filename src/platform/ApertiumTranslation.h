@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QProcess>
 
+#include <map>
 #include <memory>
 
 namespace tolvi {
