@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <optional>
+
+// The desktop services the selection reader needs, one narrow interface each. The X11
+// implementations stand beside them; tests use fakes.
+namespace tolvi {
+
+// A running application as the window system knows it.
+struct RunningApplication {
+    qint64 processId = 0;
+    QString identifier; // WM_CLASS class, the counterpart of a bundle identifier
+    QString name;       // shown in labels; may be empty
+
+    friend bool operator==(const RunningApplication &, const RunningApplication &) = default;
+};
+
+// Frontmost application, activation notifications and activation requests.
+class ApplicationWatcher : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    virtual std::optional<RunningApplication> frontmost() const = 0;
+    virtual std::optional<RunningApplication> application(qint64 processId) const = 0;
+    virtual bool isTerminated(qint64 processId) const = 0;
+    // Asks the application to come to the front; false when the request cannot be made.
+    virtual bool activate(qint64 processId) = 0;
+    virtual qint64 ownProcessId() const = 0;
+    virtual QString ownIdentifier() const = 0;
+    // The desktop's accessibility settings application, whose activation while the user
+    // grants the permission does not replace the source.
+    virtual QString settingsIdentifier() const = 0;
+
+Q_SIGNALS:
+    void activated(qint64 processId);
+};
+
+// Whether assistive technologies may read other applications, and the way to allow it.
+class AccessibilityPermission {
+public:
+    virtual ~AccessibilityPermission() = default;
+    virtual bool isTrusted() const = 0;
+    // Asks for the permission (where the desktop can turn it on by itself).
+    virtual void request() = 0;
+    virtual void openSettings() = 0;
+};
+
+// The focused element of another application through the accessibility interface.
+class FocusedElementReader {
+public:
+    struct Element {
+        bool isPassword = false;
+        std::optional<QString> selectedText;
+    };
+    virtual ~FocusedElementReader() = default;
+    // Absent when the application has no focused accessible element or does not answer
+    // within `timeout`.
+    virtual std::optional<Element> focusedElement(qint64 processId, std::chrono::milliseconds timeout) const = 0;
+};
+
+// The X11 PRIMARY selection, read only when the given application owns it.
+class PrimarySelection {
+public:
+    virtual ~PrimarySelection() = default;
+    virtual std::optional<QString> text(qint64 ownerProcessId) const = 0;
+};
+
+// The clipboard with a counter that moves on every change.
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    virtual quint64 changeCount() const = 0;
+    virtual std::optional<QString> text() const = 0;
+};
+
+// Sends the copy keystroke to an application.
+class CopyKeystroke {
+public:
+    virtual ~CopyKeystroke() = default;
+    // False when the keystroke cannot be made.
+    virtual bool send(const RunningApplication &application) = 0;
+};
+
+} // namespace tolvi

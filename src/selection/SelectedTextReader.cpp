@@ -1,0 +1,195 @@
+#include "selection/SelectedTextReader.h"
+
+#include <chrono>
+
+namespace tolvi {
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto messagingTimeout = 1000ms;
+constexpr auto activationWait = 1s;
+constexpr auto copyWait = 2s;
+constexpr auto pollInterval = 25ms;
+
+QString describe(SelectionError::Code code)
+{
+    switch (code) {
+    case SelectionError::Code::permissionRequired:
+        return QStringLiteral("需要辅助功能权限。请点“打开辅助功能设置”，在系统设置中启用 Tolvi，然后回原应用重新选中文字。");
+    case SelectionError::Code::noSource:
+        return QStringLiteral("没有可读取的来源应用。请回到原应用选中文字，再点菜单栏翻译图标。");
+    case SelectionError::Code::noSelection:
+        return QStringLiteral("没有读取到选中文字。该应用可能不提供选区或不响应自动复制，请重新选中文字后再试。");
+    case SelectionError::Code::protectedField:
+        return QStringLiteral("密码输入框中的内容不读取。");
+    case SelectionError::Code::sourceChanged:
+        return QStringLiteral("读取期间来源应用或剪贴板发生变化，已停止读取。请回到原应用重新选中文字。");
+    }
+    Q_UNREACHABLE();
+}
+
+QString label(const RunningApplication &application, const QString &suffix)
+{
+    return (application.name.isEmpty() ? QStringLiteral("原应用") : application.name) + suffix;
+}
+
+[[noreturn]] void fail(SelectionError::Code code)
+{
+    throw SelectionError(code);
+}
+
+} // namespace
+
+SelectionError::SelectionError(Code code)
+    : Error(describe(code))
+    , code_(code)
+{
+}
+
+SelectedTextReader::SelectedTextReader(Services services, QObject *parent)
+    : QObject(parent)
+    , services_(services)
+    , needsPermission_(!services.permission.isTrusted())
+{
+    if (const auto frontmost = services_.applications.frontmost())
+        recordSource(frontmost->processId);
+    connect(&services_.applications, &ApplicationWatcher::activated, this, &SelectedTextReader::recordSource);
+}
+
+void SelectedTextReader::recordSource(qint64 processId)
+{
+    if (processId == services_.applications.ownProcessId())
+        return;
+    const auto application = services_.applications.application(processId);
+    if (!application || application->identifier == services_.applications.ownIdentifier())
+        return;
+    if (isOpeningPermissionSettings_ && application->identifier == services_.applications.settingsIdentifier())
+        return;
+    isOpeningPermissionSettings_ = false;
+    source_ = application;
+}
+
+bool SelectedTextReader::refreshPermission()
+{
+    const bool trusted = services_.permission.isTrusted();
+    if (needsPermission_ != !trusted) {
+        needsPermission_ = !trusted;
+        Q_EMIT needsPermissionChanged();
+    }
+    return trusted;
+}
+
+void SelectedTextReader::openPermissionSettings()
+{
+    isOpeningPermissionSettings_ = true;
+    services_.permission.request();
+    if (!refreshPermission())
+        services_.permission.openSettings();
+}
+
+void SelectedTextReader::setCaptureMethod(const QString &value)
+{
+    if (captureMethod_ == value)
+        return;
+    captureMethod_ = value;
+    Q_EMIT captureMethodChanged();
+}
+
+bool SelectedTextReader::isFrontmost(const RunningApplication &application) const
+{
+    const auto frontmost = services_.applications.frontmost();
+    return frontmost && frontmost->processId == application.processId;
+}
+
+bool SelectedTextReader::sourceIs(const RunningApplication &application) const
+{
+    return source_ && source_->processId == application.processId
+        && !services_.applications.isTerminated(application.processId);
+}
+
+QCoro::Task<QString> SelectedTextReader::readSelection(CancellationToken token)
+{
+    token.throwIfCancelled();
+    setCaptureMethod(QString());
+    if (!refreshPermission())
+        fail(SelectionError::Code::permissionRequired);
+    if (const auto frontmost = services_.applications.frontmost())
+        recordSource(frontmost->processId);
+    if (!source_ || services_.applications.isTerminated(source_->processId))
+        fail(SelectionError::Code::noSource);
+    const RunningApplication source = *source_;
+
+    if (const auto element = services_.elements.focusedElement(source.processId, messagingTimeout)) {
+        if (element->isPassword)
+            fail(SelectionError::Code::protectedField);
+        if (element->selectedText && !element->selectedText->trimmed().isEmpty()) {
+            token.throwIfCancelled();
+            setCaptureMethod(label(source, QStringLiteral(" · 系统选区")));
+            co_return *element->selectedText;
+        }
+    }
+
+    // Terminals and toolkits without accessible text still set the PRIMARY selection.
+    if (const auto primary = services_.primary.text(source.processId); primary && !primary->trimmed().isEmpty()) {
+        token.throwIfCancelled();
+        setCaptureMethod(label(source, QStringLiteral(" · 系统选区")));
+        co_return *primary;
+    }
+
+    co_return co_await copyPath(source, token);
+}
+
+QCoro::Task<QString> SelectedTextReader::copyPath(RunningApplication source, CancellationToken token)
+{
+    token.throwIfCancelled();
+    const auto frontmost = services_.applications.frontmost();
+    if (!frontmost
+        || (frontmost->processId != source.processId && frontmost->processId != services_.applications.ownProcessId()))
+        fail(SelectionError::Code::sourceChanged);
+    if (!sourceIs(source) || !services_.applications.activate(source.processId))
+        fail(SelectionError::Code::sourceChanged);
+
+    const auto activationDeadline = Clock::now() + activationWait;
+    while (!isFrontmost(source)) {
+        token.throwIfCancelled();
+        if (!sourceIs(source) || Clock::now() >= activationDeadline)
+            fail(SelectionError::Code::sourceChanged);
+        co_await sleepFor(pollInterval, token);
+    }
+
+    const quint64 before = services_.clipboard.changeCount();
+    token.throwIfCancelled();
+    if (!isFrontmost(source))
+        fail(SelectionError::Code::sourceChanged);
+    if (!services_.keystroke.send(source))
+        fail(SelectionError::Code::noSelection);
+
+    const auto copyDeadline = Clock::now() + copyWait;
+    for (;;) {
+        if (Clock::now() >= copyDeadline)
+            fail(SelectionError::Code::noSelection);
+        token.throwIfCancelled();
+        if (!sourceIs(source) || !isFrontmost(source))
+            fail(SelectionError::Code::sourceChanged);
+        if (services_.clipboard.changeCount() == before) {
+            co_await sleepFor(pollInterval, token);
+            continue;
+        }
+        const quint64 first = services_.clipboard.changeCount();
+        const std::optional<QString> text = services_.clipboard.text();
+        const quint64 second = services_.clipboard.changeCount();
+        if (first == before)
+            fail(SelectionError::Code::noSelection);
+        if (first != second)
+            fail(SelectionError::Code::sourceChanged);
+        if (!text || text->trimmed().isEmpty())
+            fail(SelectionError::Code::noSelection);
+        setCaptureMethod(label(source, QStringLiteral(" · 自动复制选区（已更新剪贴板）")));
+        co_return *text;
+    }
+}
+
+} // namespace tolvi

@@ -1,0 +1,287 @@
+// The reader's logic over a scripted desktop; the X11 services are tested for real
+// under Xvfb on their own.
+#include "selection/SelectedTextReader.h"
+
+#include "support/TestEnvironment.h"
+
+#include <QElapsedTimer>
+#include <QMap>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace tolvi {
+namespace {
+
+using namespace std::chrono_literals;
+using Code = SelectionError::Code;
+using test::await;
+using test::awaitError;
+
+const RunningApplication tolviItself{100, QStringLiteral("Tolvi"), QStringLiteral("Tolvi")};
+const RunningApplication editor{200, QStringLiteral("Kate"), QStringLiteral("Kate")};
+const RunningApplication terminal{300, QStringLiteral("XTerm"), QStringLiteral("")};
+const RunningApplication settingsApp{400, QStringLiteral("gnome-control-center"), QStringLiteral("Settings")};
+
+// A desktop whose every answer the test sets.
+class ScriptedDesktop final : public ApplicationWatcher,
+                              public AccessibilityPermission,
+                              public FocusedElementReader,
+                              public PrimarySelection,
+                              public Clipboard,
+                              public CopyKeystroke {
+public:
+    ScriptedDesktop()
+    {
+        for (const auto &application : {tolviItself, editor, terminal, settingsApp})
+            applications.insert(application.processId, application);
+    }
+
+    // ApplicationWatcher
+    std::optional<RunningApplication> frontmost() const override
+    {
+        return frontmostId ? applications.value(*frontmostId) : std::optional<RunningApplication>();
+    }
+    std::optional<RunningApplication> application(qint64 processId) const override
+    {
+        return applications.contains(processId) ? applications.value(processId) : std::optional<RunningApplication>();
+    }
+    bool isTerminated(qint64 processId) const override { return terminated.contains(processId); }
+    bool activate(qint64 processId) override
+    {
+        activations.append(processId);
+        if (activationComesTrue)
+            bringToFront(processId);
+        return activationSucceeds;
+    }
+    qint64 ownProcessId() const override { return tolviItself.processId; }
+    QString ownIdentifier() const override { return tolviItself.identifier; }
+    QString settingsIdentifier() const override { return settingsApp.identifier; }
+
+    void bringToFront(qint64 processId)
+    {
+        frontmostId = processId;
+        Q_EMIT activated(processId);
+    }
+
+    // AccessibilityPermission
+    bool isTrusted() const override { return trusted; }
+    void request() override { ++permissionRequests; }
+    void openSettings() override { ++settingsOpened; }
+
+    // FocusedElementReader
+    std::optional<Element> focusedElement(qint64 processId, std::chrono::milliseconds) const override
+    {
+        ++elementReads;
+        return elements.contains(processId) ? elements.value(processId) : std::optional<Element>();
+    }
+
+    // PrimarySelection
+    std::optional<QString> text(qint64 ownerProcessId) const override
+    {
+        return primary.contains(ownerProcessId) ? primary.value(ownerProcessId) : std::optional<QString>();
+    }
+
+    // Clipboard
+    quint64 changeCount() const override { return clipboardCount; }
+    std::optional<QString> text() const override
+    {
+        if (changesWhileRead)
+            ++clipboardCount;
+        return clipboardText;
+    }
+
+    // CopyKeystroke
+    bool send(const RunningApplication &target) override
+    {
+        copies.append(target.processId);
+        if (copyAnswer) {
+            QTimer::singleShot(100ms, [this] {
+                clipboardText = *copyAnswer;
+                ++clipboardCount;
+            });
+        }
+        return true;
+    }
+
+    QMap<qint64, RunningApplication> applications;
+    std::optional<qint64> frontmostId;
+    QSet<qint64> terminated;
+    bool activationSucceeds = true;
+    bool activationComesTrue = true;
+    QList<qint64> activations;
+    bool trusted = true;
+    int permissionRequests = 0;
+    int settingsOpened = 0;
+    QMap<qint64, Element> elements;
+    mutable int elementReads = 0;
+    QMap<qint64, QString> primary;
+    mutable quint64 clipboardCount = 7;
+    std::optional<QString> clipboardText = QStringLiteral("old clipboard");
+    bool changesWhileRead = false;
+    std::optional<QString> copyAnswer;
+    QList<qint64> copies;
+};
+
+class SelectedTextReaderTest : public testing::Test {
+protected:
+    SelectedTextReader &makeReader()
+    {
+        reader = std::make_unique<SelectedTextReader>(
+            SelectedTextReader::Services{desktop, desktop, desktop, desktop, desktop, desktop});
+        return *reader;
+    }
+
+    SelectionError readError() { return awaitError<SelectionError>(reader->readSelection({})); }
+
+    ScriptedDesktop desktop;
+    std::unique_ptr<SelectedTextReader> reader;
+};
+
+TEST_F(SelectedTextReaderTest, WithoutPermissionNothingIsTouched)
+{
+    desktop.trusted = false;
+    desktop.frontmostId = editor.processId;
+    auto &reader = makeReader();
+    EXPECT_TRUE(reader.needsPermission());
+    EXPECT_EQ(readError(), SelectionError(Code::permissionRequired));
+    EXPECT_EQ(desktop.elementReads, 0);
+    EXPECT_TRUE(desktop.copies.isEmpty());
+
+    QSignalSpy changes(&reader, &SelectedTextReader::needsPermissionChanged);
+    desktop.trusted = true;
+    EXPECT_TRUE(reader.refreshPermission());
+    EXPECT_TRUE(reader.refreshPermission());
+    EXPECT_FALSE(reader.needsPermission());
+    EXPECT_EQ(changes.size(), 1) << "observers hear of a change only";
+}
+
+TEST_F(SelectedTextReaderTest, ASourceIsNeededAndMustStillRun)
+{
+    desktop.frontmostId = tolviItself.processId;
+    makeReader();
+    EXPECT_EQ(readError(), SelectionError(Code::noSource));
+
+    desktop.bringToFront(editor.processId);
+    desktop.bringToFront(tolviItself.processId);
+    desktop.terminated.insert(editor.processId);
+    EXPECT_EQ(readError(), SelectionError(Code::noSource));
+}
+
+TEST_F(SelectedTextReaderTest, ReadsTheAccessibleSelectionAsIs)
+{
+    desktop.frontmostId = editor.processId;
+    desktop.elements.insert(editor.processId, {false, QStringLiteral("  selected text\n")});
+    auto &reader = makeReader();
+    desktop.bringToFront(tolviItself.processId); // the panel opens
+    EXPECT_EQ(await(reader.readSelection({})), QStringLiteral("  selected text\n"));
+    EXPECT_EQ(reader.captureMethod(), QStringLiteral("Kate · 系统选区"));
+    EXPECT_TRUE(desktop.copies.isEmpty());
+}
+
+TEST_F(SelectedTextReaderTest, NeverReadsAPasswordField)
+{
+    desktop.frontmostId = editor.processId;
+    desktop.elements.insert(editor.processId, {true, QStringLiteral("secret")});
+    desktop.primary.insert(editor.processId, QStringLiteral("secret"));
+    makeReader();
+    EXPECT_EQ(readError(), SelectionError(Code::protectedField));
+    EXPECT_TRUE(desktop.copies.isEmpty());
+    EXPECT_EQ(reader->captureMethod(), QString());
+}
+
+TEST_F(SelectedTextReaderTest, TakesThePrimarySelectionOfTheSourceWithoutCopying)
+{
+    desktop.frontmostId = terminal.processId;
+    desktop.elements.insert(terminal.processId, {false, QStringLiteral("   ")}); // only spaces: not a selection
+    desktop.primary.insert(terminal.processId, QStringLiteral("ls -la"));
+    desktop.primary.insert(editor.processId, QStringLiteral("not the source's"));
+    auto &reader = makeReader();
+    EXPECT_EQ(await(reader.readSelection({})), QStringLiteral("ls -la"));
+    EXPECT_EQ(reader.captureMethod(), QStringLiteral("原应用 · 系统选区")) << "an application without a name";
+    EXPECT_TRUE(desktop.copies.isEmpty());
+    EXPECT_EQ(desktop.clipboardText, QStringLiteral("old clipboard"));
+}
+
+TEST_F(SelectedTextReaderTest, CopiesWhenNothingElseGivesText)
+{
+    desktop.frontmostId = editor.processId;
+    desktop.copyAnswer = QStringLiteral("copied text");
+    auto &reader = makeReader();
+    desktop.bringToFront(tolviItself.processId);
+    EXPECT_EQ(await(reader.readSelection({})), QStringLiteral("copied text"));
+    EXPECT_EQ(reader.captureMethod(), QStringLiteral("Kate · 自动复制选区（已更新剪贴板）"));
+    EXPECT_EQ(desktop.activations, QList<qint64>{editor.processId});
+    EXPECT_EQ(desktop.copies, QList<qint64>{editor.processId});
+    EXPECT_EQ(desktop.clipboardText, QStringLiteral("copied text")) << "the copy stays on the clipboard";
+}
+
+TEST_F(SelectedTextReaderTest, AnApplicationThatIgnoresTheCopyGivesNoSelection)
+{
+    desktop.frontmostId = editor.processId;
+    makeReader();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    EXPECT_EQ(readError(), SelectionError(Code::noSelection));
+    EXPECT_GE(elapsed.elapsed(), 1900);
+    EXPECT_EQ(desktop.clipboardText, QStringLiteral("old clipboard"));
+
+    desktop.copyAnswer = QStringLiteral(" \n ");
+    EXPECT_EQ(readError(), SelectionError(Code::noSelection)) << "a blank copy";
+}
+
+TEST_F(SelectedTextReaderTest, ChangesDuringTheReadStopIt)
+{
+    desktop.frontmostId = editor.processId;
+    makeReader();
+    // Another application comes to the front while the copy is awaited.
+    QTimer::singleShot(100ms, [this] { desktop.bringToFront(terminal.processId); });
+    EXPECT_EQ(readError(), SelectionError(Code::sourceChanged));
+
+    // The clipboard changes again while it is read.
+    desktop.bringToFront(editor.processId);
+    desktop.copyAnswer = QStringLiteral("copied");
+    desktop.changesWhileRead = true;
+    EXPECT_EQ(readError(), SelectionError(Code::sourceChanged));
+
+    // The source does not come to the front within a second.
+    desktop.changesWhileRead = false;
+    desktop.bringToFront(editor.processId);
+    desktop.frontmostId = tolviItself.processId;
+    desktop.activationComesTrue = false;
+    EXPECT_EQ(readError(), SelectionError(Code::sourceChanged));
+
+    // The source cannot be asked to activate.
+    desktop.activationSucceeds = false;
+    EXPECT_EQ(readError(), SelectionError(Code::sourceChanged));
+}
+
+TEST_F(SelectedTextReaderTest, TheSettingsApplicationDoesNotReplaceTheSourceWhileGrantingPermission)
+{
+    desktop.trusted = false;
+    desktop.frontmostId = editor.processId;
+    auto &reader = makeReader();
+    reader.openPermissionSettings();
+    EXPECT_EQ(desktop.permissionRequests, 1);
+    EXPECT_EQ(desktop.settingsOpened, 1);
+    desktop.bringToFront(settingsApp.processId);
+    EXPECT_EQ(reader.sourceApplication(), editor);
+    desktop.bringToFront(terminal.processId);
+    EXPECT_EQ(reader.sourceApplication(), terminal);
+    desktop.bringToFront(settingsApp.processId);
+    EXPECT_EQ(reader.sourceApplication(), settingsApp) << "only while the settings are being opened";
+}
+
+TEST_F(SelectedTextReaderTest, CancellationEndsTheRead)
+{
+    desktop.frontmostId = editor.processId;
+    makeReader();
+    CancellationSource source;
+    QTimer::singleShot(100ms, [&source] { source.cancel(); });
+    awaitError<CancelledError>(reader->readSelection(source.token()));
+}
+
+} // namespace
+} // namespace tolvi
