@@ -20,6 +20,9 @@ packages=(
   libicu-dev
   # the system translation service
   apertium apertium-eng-spa
+  # X11: the window system's services, and a real X server for the tests
+  libxcb1-dev libxcb-res0-dev
+  xvfb openbox xdotool x11-utils dbus-x11
   # test fixtures: the tiny model generator, the real inference server's chroot
   python3 debootstrap
 )
