@@ -62,6 +62,8 @@ TEST(X11ApplicationWatcher, FollowsAndRequestsActivation)
     TestWindow second(QStringLiteral("second"));
     ASSERT_TRUE(waitUntil([&] { return watcher.activate(first.pid()) && watcher.activate(second.pid()); }))
         << "both windows are managed";
+    ASSERT_TRUE(waitUntil([&] { return watcher.frontmost() && watcher.frontmost()->processId == second.pid(); }));
+    test::await(sleepFor(200ms, {})); // let the announcements of the set-up pass
 
     QSignalSpy activations(&watcher, &ApplicationWatcher::activated);
     const QString firstWindow = xdotool({QStringLiteral("search"), QStringLiteral("--pid"), QString::number(first.pid())})
