@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <unistd.h>
 
 namespace tolvi {
 namespace {
@@ -65,6 +66,8 @@ protected:
 
     void SetUp() override
     {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "the real server runs in a chroot, which needs root";
         ASSERT_TRUE(QFile::exists(realServer())) << "run scripts/install-llama-server.sh first";
         packaged.installQ4Model(dataDirectory());
         runtime = std::make_unique<NativeModelRuntime>(packaged.resources(), dataDirectory(), port,
@@ -73,6 +76,8 @@ protected:
 
     void TearDown() override
     {
+        if (!runtime)
+            return;
         const auto pid = runtime->processId();
         await(runtime->stop());
         if (pid) {
