@@ -77,7 +77,7 @@ QUrl Q4ModelDownload::defaultUrl()
 
 Q4ModelDownload::Source Q4ModelDownload::defaultSource()
 {
-    return {defaultUrl(), Q4Model::bytes, Q4Model::sha256};
+    return {};
 }
 
 QCoro::Task<void> Q4ModelDownload::download(QString modelsFolder, Source source, std::function<void(qint64)> onProgress,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Cancellation.h"
+#include "runtime/NativeRuntimeProfile.h"
 
 #include <QString>
 #include <QUrl>
@@ -19,8 +20,8 @@ class Q4ModelDownload {
 public:
     struct Source {
         QUrl url = defaultUrl();
-        qint64 bytes;
-        QString sha256;
+        qint64 bytes = Q4Model::bytes;
+        QString sha256 = Q4Model::sha256;
     };
 
     static QUrl defaultUrl();
