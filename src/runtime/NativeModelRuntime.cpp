@@ -2,6 +2,7 @@
 
 #include "core/EngineIdentifiers.h"
 #include "core/Error.h"
+#include "core/FileDescriptor.h"
 #include "core/NetworkReply.h"
 #include "core/Worker.h"
 #include "runtime/RuntimeError.h"
@@ -46,26 +47,23 @@ QCoro::Task<QMap<QString, QString>> verifyOffMainThread(QString model, NativeRun
     });
 }
 
-// The write end of the server's log, closed when the launch is over.
-class LogHandle {
-public:
-    explicit LogHandle(const QString &path)
-    {
-        const QByteArray name = QFile::encodeName(path);
-        if (::unlink(name.constData()) != 0 && errno != ENOENT)
-            throw PlatformError::fromErrno(QStringLiteral("Cannot replace %1").arg(path));
-        fd_ = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd_ < 0 || ::fchmod(fd_, 0600) != 0)
-            throw PlatformError::fromErrno(QStringLiteral("Cannot create %1").arg(path));
+// Replaces the server's log by an empty file only the owner can read, and answers its
+// write descriptor.
+int createEmptyLog(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (::unlink(name.constData()) != 0 && errno != ENOENT)
+        throw PlatformError::fromErrno(QStringLiteral("Cannot replace %1").arg(path));
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw PlatformError::fromErrno(QStringLiteral("Cannot create %1").arg(path));
+    if (::fchmod(fd, 0600) != 0) {
+        const PlatformError error = PlatformError::fromErrno(QStringLiteral("Cannot set the permissions of %1").arg(path));
+        ::close(fd);
+        throw error;
     }
-    ~LogHandle() { ::close(fd_); }
-    LogHandle(const LogHandle &) = delete;
-    LogHandle &operator=(const LogHandle &) = delete;
-    int fd() const { return fd_; }
-
-private:
-    int fd_ = -1;
-};
+    return fd;
+}
 
 } // namespace
 
@@ -212,7 +210,7 @@ QCoro::Task<void> NativeModelRuntime::launchWithLock(NativeRuntimeProfile profil
     key_ = RuntimeStateFiles::generateKey();
     const QString keyFile = runtime.filePath(RuntimeStateFiles::keyFile);
     RuntimeStateFiles::writePrivateFile(keyFile, key_.toUtf8());
-    const LogHandle log(runtime.filePath(RuntimeStateFiles::logFile));
+    const FileDescriptor log(createEmptyLog(runtime.filePath(RuntimeStateFiles::logFile)));
 
     const QString portText = QString::number(port_);
     auto process = std::make_unique<QProcess>();
@@ -231,7 +229,7 @@ QCoro::Task<void> NativeModelRuntime::launchWithLock(NativeRuntimeProfile profil
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
-    const int logFd = log.fd();
+    const int logFd = log.get();
     process->setChildProcessModifier([logFd] {
         ::dup2(logFd, STDOUT_FILENO);
         ::dup2(logFd, STDERR_FILENO);
