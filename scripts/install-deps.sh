@@ -21,8 +21,11 @@ packages=(
   # the system translation service
   apertium apertium-eng-spa
   # X11: the window system's services, and a real X server for the tests
-  libxcb1-dev libxcb-res0-dev
+  libxcb1-dev libxcb-res0-dev libxcb-xtest0-dev
+  libatspi2.0-dev at-spi2-core
   xvfb openbox xdotool x11-utils dbus-x11
+  # desktop test fixtures: a GTK window and a terminal
+  python3-gi gir1.2-gtk-3.0 xterm
   # test fixtures: the tiny model generator, the real inference server's chroot
   python3 debootstrap
 )

@@ -54,7 +54,8 @@ class FocusedElementReader {
 public:
     struct Element {
         bool isPassword = false;
-        std::optional<QString> selectedText;
+        bool isTerminal = false;
+        std::optional<QString> selectedText; // never read from a password field
     };
     virtual ~FocusedElementReader() = default;
     // Absent when the application has no focused accessible element or does not answer
@@ -77,12 +78,15 @@ public:
     virtual std::optional<QString> text() const = 0;
 };
 
-// Sends the copy keystroke to an application.
+// Sends the copy keystroke to the application at the front.
 class CopyKeystroke {
 public:
     virtual ~CopyKeystroke() = default;
-    // False when the keystroke cannot be made.
-    virtual bool send(const RunningApplication &application) = 0;
+    // True while the user still holds a modifier key, which would join the keystroke.
+    virtual bool modifiersHeld() const = 0;
+    // False when the keystroke cannot or must not be made: terminals whose only copy
+    // shortcut would interrupt the running program get none.
+    virtual bool send(const RunningApplication &application, bool focusedIsTerminal) = 0;
 };
 
 } // namespace tolvi

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "platform/Desktop.h"
+#include "platform/XcbConnection.h"
 
 #include <QSocketNotifier>
 
 #include <memory>
-
-struct xcb_connection_t;
 
 namespace tolvi {
 
@@ -36,11 +35,10 @@ private:
     std::optional<quint32> windowOf(qint64 processId) const;
 
     QString ownIdentifier_;
-    xcb_connection_t *connection_ = nullptr;
+    XcbConnection connection_;
     // Events arrive on a connection of their own: replies read on `connection_` would
     // otherwise pull queued events off the socket behind the notifier's back.
-    xcb_connection_t *events_ = nullptr;
-    quint32 root_ = 0;
+    XcbConnection events_;
     std::unique_ptr<Atoms> atoms_;
     std::unique_ptr<QSocketNotifier> notifier_;
     std::optional<qint64> lastActive_;

@@ -122,7 +122,8 @@ QCoro::Task<QString> SelectedTextReader::readSelection(CancellationToken token)
         fail(SelectionError::Code::noSource);
     const RunningApplication source = *source_;
 
-    if (const auto element = services_.elements.focusedElement(source.processId, messagingTimeout)) {
+    const auto element = services_.elements.focusedElement(source.processId, messagingTimeout);
+    if (element) {
         if (element->isPassword)
             fail(SelectionError::Code::protectedField);
         if (element->selectedText && !element->selectedText->trimmed().isEmpty()) {
@@ -139,10 +140,11 @@ QCoro::Task<QString> SelectedTextReader::readSelection(CancellationToken token)
         co_return *primary;
     }
 
-    co_return co_await copyPath(source, token);
+    co_return co_await copyPath(source, element && element->isTerminal, token);
 }
 
-QCoro::Task<QString> SelectedTextReader::copyPath(RunningApplication source, CancellationToken token)
+QCoro::Task<QString> SelectedTextReader::copyPath(RunningApplication source, bool focusedIsTerminal,
+                                                  CancellationToken token)
 {
     token.throwIfCancelled();
     const auto frontmost = services_.applications.frontmost();
@@ -152,11 +154,14 @@ QCoro::Task<QString> SelectedTextReader::copyPath(RunningApplication source, Can
     if (!sourceIs(source) || !services_.applications.activate(source.processId))
         fail(SelectionError::Code::sourceChanged);
 
+    // The user's shortcut modifiers may still be down; they would join the keystroke.
     const auto activationDeadline = Clock::now() + activationWait;
-    while (!isFrontmost(source)) {
+    while (!isFrontmost(source) || services_.keystroke.modifiersHeld()) {
         token.throwIfCancelled();
-        if (!sourceIs(source) || Clock::now() >= activationDeadline)
+        if (!sourceIs(source))
             fail(SelectionError::Code::sourceChanged);
+        if (Clock::now() >= activationDeadline)
+            fail(isFrontmost(source) ? SelectionError::Code::noSelection : SelectionError::Code::sourceChanged);
         co_await sleepFor(pollInterval, token);
     }
 
@@ -164,7 +169,7 @@ QCoro::Task<QString> SelectedTextReader::copyPath(RunningApplication source, Can
     token.throwIfCancelled();
     if (!isFrontmost(source))
         fail(SelectionError::Code::sourceChanged);
-    if (!services_.keystroke.send(source))
+    if (!services_.keystroke.send(source, focusedIsTerminal))
         fail(SelectionError::Code::noSelection);
 
     const auto copyDeadline = Clock::now() + copyWait;

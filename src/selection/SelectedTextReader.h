@@ -62,7 +62,7 @@ private:
     void setCaptureMethod(const QString &value);
     bool isFrontmost(const RunningApplication &application) const;
     bool sourceIs(const RunningApplication &application) const;
-    QCoro::Task<QString> copyPath(RunningApplication source, CancellationToken token);
+    QCoro::Task<QString> copyPath(RunningApplication source, bool focusedIsTerminal, CancellationToken token);
 
     Services services_;
     bool needsPermission_ = false;

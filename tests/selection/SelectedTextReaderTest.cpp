@@ -94,9 +94,14 @@ public:
     }
 
     // CopyKeystroke
-    bool send(const RunningApplication &target) override
+    bool modifiersHeld() const override { return modifiersDown; }
+    bool send(const RunningApplication &target, bool focusedIsTerminal) override
     {
+        if (!keystrokePossible)
+            return false;
         copies.append(target.processId);
+        copiesToTerminals.append(focusedIsTerminal);
+        copiesWithModifiersHeld += modifiersDown ? 1 : 0;
         if (copyAnswer) {
             QTimer::singleShot(100ms, [this] {
                 clipboardText = *copyAnswer;
@@ -122,7 +127,11 @@ public:
     std::optional<QString> clipboardText = QStringLiteral("old clipboard");
     bool changesWhileRead = false;
     std::optional<QString> copyAnswer;
+    bool modifiersDown = false;
+    bool keystrokePossible = true;
     QList<qint64> copies;
+    QList<bool> copiesToTerminals;
+    int copiesWithModifiersHeld = 0;
 };
 
 class SelectedTextReaderTest : public testing::Test {
@@ -173,7 +182,7 @@ TEST_F(SelectedTextReaderTest, ASourceIsNeededAndMustStillRun)
 TEST_F(SelectedTextReaderTest, ReadsTheAccessibleSelectionAsIs)
 {
     desktop.frontmostId = editor.processId;
-    desktop.elements.insert(editor.processId, {false, QStringLiteral("  selected text\n")});
+    desktop.elements.insert(editor.processId, {.isPassword = false, .isTerminal = false, .selectedText = QStringLiteral("  selected text\n")});
     auto &reader = makeReader();
     desktop.bringToFront(tolviItself.processId); // the panel opens
     EXPECT_EQ(await(reader.readSelection({})), QStringLiteral("  selected text\n"));
@@ -184,7 +193,7 @@ TEST_F(SelectedTextReaderTest, ReadsTheAccessibleSelectionAsIs)
 TEST_F(SelectedTextReaderTest, NeverReadsAPasswordField)
 {
     desktop.frontmostId = editor.processId;
-    desktop.elements.insert(editor.processId, {true, QStringLiteral("secret")});
+    desktop.elements.insert(editor.processId, {.isPassword = true, .isTerminal = false, .selectedText = std::nullopt});
     desktop.primary.insert(editor.processId, QStringLiteral("secret"));
     makeReader();
     EXPECT_EQ(readError(), SelectionError(Code::protectedField));
@@ -195,7 +204,8 @@ TEST_F(SelectedTextReaderTest, NeverReadsAPasswordField)
 TEST_F(SelectedTextReaderTest, TakesThePrimarySelectionOfTheSourceWithoutCopying)
 {
     desktop.frontmostId = terminal.processId;
-    desktop.elements.insert(terminal.processId, {false, QStringLiteral("   ")}); // only spaces: not a selection
+    // only spaces: not a selection
+    desktop.elements.insert(terminal.processId, {.isPassword = false, .isTerminal = true, .selectedText = QStringLiteral("   ")});
     desktop.primary.insert(terminal.processId, QStringLiteral("ls -la"));
     desktop.primary.insert(editor.processId, QStringLiteral("not the source's"));
     auto &reader = makeReader();
@@ -216,6 +226,40 @@ TEST_F(SelectedTextReaderTest, CopiesWhenNothingElseGivesText)
     EXPECT_EQ(desktop.activations, QList<qint64>{editor.processId});
     EXPECT_EQ(desktop.copies, QList<qint64>{editor.processId});
     EXPECT_EQ(desktop.clipboardText, QStringLiteral("copied text")) << "the copy stays on the clipboard";
+}
+
+TEST_F(SelectedTextReaderTest, WaitsOutTheShortcutModifiersBeforeCopying)
+{
+    desktop.frontmostId = editor.processId;
+    desktop.copyAnswer = QStringLiteral("copied text");
+    desktop.modifiersDown = true;
+    makeReader();
+    QTimer::singleShot(300ms, [this] { desktop.modifiersDown = false; });
+    EXPECT_EQ(await(reader->readSelection({})), QStringLiteral("copied text"));
+    EXPECT_EQ(desktop.copiesWithModifiersHeld, 0);
+
+    // Still held when the activation deadline passes: no keystroke at all.
+    desktop.modifiersDown = true;
+    desktop.copies.clear();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    EXPECT_EQ(readError(), SelectionError(Code::noSelection));
+    EXPECT_GE(elapsed.elapsed(), 900);
+    EXPECT_TRUE(desktop.copies.isEmpty());
+}
+
+TEST_F(SelectedTextReaderTest, TellsTheKeystrokeAboutAFocusedTerminal)
+{
+    desktop.frontmostId = terminal.processId;
+    desktop.elements.insert(terminal.processId, {.isPassword = false, .isTerminal = true, .selectedText = std::nullopt});
+    desktop.copyAnswer = QStringLiteral("copied from the terminal");
+    makeReader();
+    EXPECT_EQ(await(reader->readSelection({})), QStringLiteral("copied from the terminal"));
+    EXPECT_EQ(desktop.copiesToTerminals, QList<bool>{true});
+
+    // A terminal without a safe copy keystroke gets none.
+    desktop.keystrokePossible = false;
+    EXPECT_EQ(readError(), SelectionError(Code::noSelection));
 }
 
 TEST_F(SelectedTextReaderTest, AnApplicationThatIgnoresTheCopyGivesNoSelection)

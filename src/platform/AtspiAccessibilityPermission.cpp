@@ -1,0 +1,56 @@
+#include "platform/AtspiAccessibilityPermission.h"
+
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace tolvi {
+
+namespace {
+
+const QString busService = QStringLiteral("org.a11y.Bus");
+const QString busPath = QStringLiteral("/org/a11y/bus");
+const QString statusInterface = QStringLiteral("org.a11y.Status");
+const QString enabledProperty = QStringLiteral("IsEnabled");
+
+QDBusInterface properties()
+{
+    return QDBusInterface(busService, busPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+                          QDBusConnection::sessionBus());
+}
+
+} // namespace
+
+bool AtspiAccessibilityPermission::isTrusted() const
+{
+    const QDBusReply<QDBusVariant> reply = properties().call(QStringLiteral("Get"), statusInterface, enabledProperty);
+    return reply.isValid() && reply.value().variant().toBool();
+}
+
+void AtspiAccessibilityPermission::request()
+{
+    properties().call(QStringLiteral("Set"), statusInterface, enabledProperty,
+                      QVariant::fromValue(QDBusVariant(true)));
+}
+
+void AtspiAccessibilityPermission::openSettings()
+{
+    struct Panel {
+        QString program;
+        QStringList arguments;
+    };
+    const Panel panels[] = {
+        {QStringLiteral("gnome-control-center"), {QStringLiteral("universal-access")}},
+        {QStringLiteral("systemsettings"), {QStringLiteral("kcm_access")}},
+    };
+    for (const Panel &panel : panels) {
+        const QString program = QStandardPaths::findExecutable(panel.program);
+        if (!program.isEmpty() && QProcess::startDetached(program, panel.arguments))
+            return;
+    }
+}
+
+} // namespace tolvi

@@ -1,0 +1,34 @@
+#!/usr/bin/python3
+# A GTK 3 window for desktop tests: a text field holding a selection and a password
+# field. gtk-window.py TITLE TEXT FIELD, where FIELD ("text" or "password") takes the
+# focus. Prints "ready" once the window is shown and the field focused.
+import sys
+
+import gi
+
+gi.require_version("Gtk", "3.0")
+from gi.repository import GLib, Gtk  # noqa: E402
+
+title, text, focused = sys.argv[1], sys.argv[2], sys.argv[3]
+
+window = Gtk.Window(title=title)
+box = Gtk.Box(orientation=Gtk.Orientation.VERTICAL)
+field = Gtk.Entry(text=text)
+password = Gtk.Entry(text="hunter2 secret", visibility=False)
+box.pack_start(field, False, False, 0)
+box.pack_start(password, False, False, 0)
+window.add(box)
+window.connect("destroy", Gtk.main_quit)
+window.show_all()
+
+
+def focus():
+    target = password if focused == "password" else field
+    target.grab_focus()
+    target.select_region(0, -1)
+    print("ready", flush=True)
+    return False
+
+
+GLib.idle_add(focus)
+Gtk.main()
