@@ -134,15 +134,10 @@ std::optional<QString> selectedText(AtspiAccessible *element)
 
 } // namespace
 
+// AT-SPI is set up once per process: it cannot be set up again after `atspi_exit`.
 AtspiFocusedElementReader::AtspiFocusedElementReader()
-    : initialized_(atspi_init() == 0)
 {
-}
-
-AtspiFocusedElementReader::~AtspiFocusedElementReader()
-{
-    if (initialized_)
-        atspi_exit();
+    atspi_init();
 }
 
 std::optional<FocusedElementReader::Element> AtspiFocusedElementReader::focusedElement(

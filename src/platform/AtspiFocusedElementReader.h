@@ -10,14 +10,8 @@ namespace tolvi {
 class AtspiFocusedElementReader final : public FocusedElementReader {
 public:
     AtspiFocusedElementReader();
-    ~AtspiFocusedElementReader() override;
-    AtspiFocusedElementReader(const AtspiFocusedElementReader &) = delete;
-    AtspiFocusedElementReader &operator=(const AtspiFocusedElementReader &) = delete;
 
     std::optional<Element> focusedElement(qint64 processId, std::chrono::milliseconds timeout) const override;
-
-private:
-    bool initialized_ = false;
 };
 
 } // namespace tolvi

@@ -1,17 +1,52 @@
 #include "platform/X11PrimarySelection.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-
 #include <xcb/res.h>
 #include <xcb/xcb.h>
 
+#include <poll.h>
+
 namespace tolvi {
 
-X11PrimarySelection::X11PrimarySelection(const QString &display)
-    : connection_(display)
-    , pidAtom_(connection_.atom("_NET_WM_PID"))
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Waits for the next event that `wanted` accepts, dropping others; null at `deadline`.
+template<typename Wanted>
+XcbReply<xcb_generic_event_t> nextEvent(xcb_connection_t *connection, Clock::time_point deadline, Wanted wanted)
 {
+    for (;;) {
+        while (auto event = xcbReply(xcb_poll_for_event(connection))) {
+            if (wanted(event.get()))
+                return event;
+        }
+        const auto remaining = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (remaining.count() <= 0 || xcb_connection_has_error(connection))
+            return xcbReply<xcb_generic_event_t>(nullptr);
+        pollfd descriptor{xcb_get_file_descriptor(connection), POLLIN, 0};
+        ::poll(&descriptor, 1, int(remaining.count()));
+    }
+}
+
+int eventType(const xcb_generic_event_t *event)
+{
+    return event->response_type & 0x7f;
+}
+
+} // namespace
+
+X11PrimarySelection::X11PrimarySelection(const QString &display, std::chrono::milliseconds timeout)
+    : connection_(display)
+    , timeout_(timeout)
+    , atoms_{connection_.atom("_NET_WM_PID"), connection_.atom("UTF8_STRING"), connection_.atom("INCR"),
+             connection_.atom("TOLVI_SELECTION")}
+    , requestor_(xcb_generate_id(connection_.get()))
+{
+    // The owner writes the converted text into a property of this window.
+    const quint32 mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(connection_.get(), XCB_COPY_FROM_PARENT, requestor_, connection_.root(), 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(connection_.get());
 }
 
 quint32 X11PrimarySelection::owner() const
@@ -31,13 +66,66 @@ std::optional<qint64> X11PrimarySelection::ownerProcessId() const
         connection_.get(), xcb_res_query_client_ids(connection_.get(), 1, &spec), nullptr));
     if (reply) {
         for (auto ids = xcb_res_query_client_ids_ids_iterator(reply.get()); ids.rem; xcb_res_client_id_value_next(&ids)) {
-            if ((ids.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID) && xcb_res_client_id_value_value_length(ids.data) == 1)
+            if ((ids.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID)
+                && xcb_res_client_id_value_value_length(ids.data) == 1)
                 return *xcb_res_client_id_value_value(ids.data);
         }
     }
     // Clients on another machine have no local process id; their windows may still name one.
-    const QList<quint32> pid = connection_.cardinals(window, pidAtom_, XCB_ATOM_CARDINAL);
+    const QList<quint32> pid = connection_.cardinals(window, atoms_.pid, XCB_ATOM_CARDINAL);
     return pid.isEmpty() ? std::nullopt : std::optional<qint64>(pid.first());
+}
+
+std::optional<QByteArray> X11PrimarySelection::convert(quint32 target) const
+{
+    xcb_connection_t *connection = connection_.get();
+    const auto deadline = Clock::now() + timeout_;
+    xcb_delete_property(connection, requestor_, atoms_.property);
+    // The current time: Tolvi has seen no event of the user's that would date the request.
+    xcb_convert_selection(connection, requestor_, XCB_ATOM_PRIMARY, target, atoms_.property, XCB_CURRENT_TIME);
+    xcb_flush(connection);
+    const auto notify = nextEvent(connection, deadline, [&](const xcb_generic_event_t *event) {
+        return eventType(event) == XCB_SELECTION_NOTIFY
+            && reinterpret_cast<const xcb_selection_notify_event_t *>(event)->requestor == requestor_;
+    });
+    if (!notify || reinterpret_cast<const xcb_selection_notify_event_t *>(notify.get())->property == XCB_ATOM_NONE)
+        return std::nullopt;
+
+    // Reads and deletes the property; deleting it asks an incremental owner for the next part.
+    const auto take = [&]() {
+        return xcbReply(xcb_get_property_reply(
+            connection, xcb_get_property(connection, 1, requestor_, atoms_.property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 28),
+            nullptr));
+    };
+    const auto bytes = [](const xcb_get_property_reply_t *reply) {
+        return QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
+                          xcb_get_property_value_length(reply) * (reply->format / 8));
+    };
+    auto reply = take();
+    xcb_flush(connection);
+    if (!reply)
+        return std::nullopt;
+    if (reply->type != atoms_.incr)
+        return bytes(reply.get());
+
+    // Large selections come in parts, each announced by a new value of the property.
+    QByteArray text;
+    for (;;) {
+        const auto part = nextEvent(connection, deadline, [&](const xcb_generic_event_t *event) {
+            const auto *property = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+            return eventType(event) == XCB_PROPERTY_NOTIFY && property->window == requestor_
+                && property->atom == atoms_.property && property->state == XCB_PROPERTY_NEW_VALUE;
+        });
+        if (!part)
+            return std::nullopt;
+        reply = take();
+        xcb_flush(connection);
+        if (!reply)
+            return std::nullopt;
+        if (xcb_get_property_value_length(reply.get()) == 0)
+            return text;
+        text += bytes(reply.get());
+    }
 }
 
 std::optional<QString> X11PrimarySelection::text(qint64 ownerProcessId) const
@@ -45,9 +133,13 @@ std::optional<QString> X11PrimarySelection::text(qint64 ownerProcessId) const
     const quint32 before = owner();
     if (this->ownerProcessId() != ownerProcessId)
         return std::nullopt;
-    const QString text = QGuiApplication::clipboard()->text(QClipboard::Selection);
+    std::optional<QString> text;
+    if (const auto utf8 = convert(atoms_.utf8String))
+        text = QString::fromUtf8(*utf8);
+    else if (const auto latin1 = convert(XCB_ATOM_STRING))
+        text = QString::fromLatin1(*latin1);
     // A selection made elsewhere while it was read belongs to someone else.
-    if (owner() != before || text.isEmpty())
+    if (owner() != before || !text || text->isEmpty())
         return std::nullopt;
     return text;
 }

@@ -3,25 +3,37 @@
 #include "platform/Desktop.h"
 #include "platform/XcbConnection.h"
 
+#include <chrono>
+
 namespace tolvi {
 
-// The PRIMARY selection, X11's "selected text": read through Qt's clipboard, and only
-// when the window owning it belongs to the given process. The owner's process comes from
-// the X-Resource extension (the client that created the window), else its `_NET_WM_PID`.
-// Needs a QGuiApplication on the same display.
+// The PRIMARY selection, X11's "selected text", read only when the window owning it
+// belongs to the given process. The owner's process comes from the X-Resource extension
+// (the client that created the window), else the window's `_NET_WM_PID`. The text is
+// converted on a connection of its own and waited for at most `timeout`.
 class X11PrimarySelection final : public PrimarySelection {
 public:
-    explicit X11PrimarySelection(const QString &display = {});
+    explicit X11PrimarySelection(const QString &display = {},
+                                 std::chrono::milliseconds timeout = std::chrono::seconds(1));
 
     std::optional<QString> text(qint64 ownerProcessId) const override;
     // The process owning the selection; absent when nobody owns it or it cannot be told.
     std::optional<qint64> ownerProcessId() const;
 
 private:
+    struct Atoms {
+        quint32 pid;
+        quint32 utf8String;
+        quint32 incr;
+        quint32 property;
+    };
     quint32 owner() const;
+    std::optional<QByteArray> convert(quint32 target) const;
 
     XcbConnection connection_;
-    quint32 pidAtom_;
+    std::chrono::milliseconds timeout_;
+    Atoms atoms_;
+    quint32 requestor_;
 };
 
 } // namespace tolvi

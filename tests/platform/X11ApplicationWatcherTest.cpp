@@ -3,10 +3,10 @@
 #include "platform/X11ApplicationWatcher.h"
 
 #include "core/Cancellation.h"
+#include "support/DesktopApplication.h"
 #include "support/PackagedRuntime.h"
 #include "support/TestEnvironment.h"
 
-#include <QProcess>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -17,35 +17,8 @@ namespace tolvi {
 namespace {
 
 using namespace std::chrono_literals;
-
-// Waits until `condition` holds, running the event loop; false after `timeout`.
-template<typename Condition>
-bool waitUntil(Condition condition, std::chrono::milliseconds timeout = 10s)
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        test::await(sleepFor(20ms, {}));
-    }
-    return true;
-}
-
-class TestWindow {
-public:
-    explicit TestWindow(const QString &title)
-    {
-        process.start(QStringLiteral(TOLVI_TEST_WINDOW), {title});
-        process.waitForStarted();
-    }
-    ~TestWindow()
-    {
-        process.kill();
-        process.waitForFinished();
-    }
-    qint64 pid() const { return process.processId(); }
-    QProcess process;
-};
+using test::DesktopApplication;
+using test::waitUntil;
 
 QString xdotool(const QStringList &arguments)
 {
@@ -58,8 +31,8 @@ TEST(X11ApplicationWatcher, FollowsAndRequestsActivation)
     EXPECT_EQ(watcher.ownProcessId(), qint64(::getpid()));
     EXPECT_EQ(watcher.ownIdentifier(), QStringLiteral("Tolvi"));
 
-    TestWindow first(QStringLiteral("first"));
-    TestWindow second(QStringLiteral("second"));
+    DesktopApplication first(DesktopApplication::qtWindow(), {QStringLiteral("first")});
+    DesktopApplication second(DesktopApplication::qtWindow(), {QStringLiteral("second")});
     ASSERT_TRUE(waitUntil([&] { return watcher.activate(first.pid()) && watcher.activate(second.pid()); }))
         << "both windows are managed";
     ASSERT_TRUE(waitUntil([&] { return watcher.frontmost() && watcher.frontmost()->processId == second.pid(); }));
@@ -85,8 +58,7 @@ TEST(X11ApplicationWatcher, FollowsAndRequestsActivation)
 
     EXPECT_FALSE(watcher.isTerminated(first.pid()));
     const qint64 gone = first.pid();
-    first.process.kill();
-    first.process.waitForFinished();
+    first.stop();
     EXPECT_TRUE(watcher.isTerminated(gone));
     EXPECT_EQ(watcher.application(gone), std::nullopt);
     EXPECT_FALSE(watcher.activate(gone));

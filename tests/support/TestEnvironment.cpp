@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "core/Cancellation.h"
 #include "core/DataPaths.h"
 
 #include <QDir>
@@ -44,6 +45,17 @@ QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        await(sleepFor(std::chrono::milliseconds(20), {}));
+    }
+    return true;
 }
 
 } // namespace tolvi::test

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <exception>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <stdexcept>
@@ -91,5 +93,8 @@ E awaitError(QCoro::Task<T> &&task)
     }
     throw std::runtime_error("the task finished without the expected error");
 }
+
+// Runs the event loop until `condition` holds; false when `timeout` passes first.
+bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
 } // namespace tolvi::test

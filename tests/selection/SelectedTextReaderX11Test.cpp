@@ -1,0 +1,285 @@
+// The reader with the real X11 and AT-SPI services against real applications, in a
+// desktop session of its own (run-in-x11-session.sh) with the accessibility bus on.
+#include "selection/SelectedTextReader.h"
+
+#include "platform/AtspiAccessibilityPermission.h"
+#include "platform/AtspiFocusedElementReader.h"
+#include "platform/QtClipboard.h"
+#include "platform/X11ApplicationWatcher.h"
+#include "platform/X11CopyKeystroke.h"
+#include "platform/X11PrimarySelection.h"
+#include "support/DesktopApplication.h"
+#include "support/PackagedRuntime.h"
+#include "support/TestEnvironment.h"
+
+#include <QClipboard>
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusVariant>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace tolvi {
+namespace {
+
+using namespace std::chrono_literals;
+using Code = SelectionError::Code;
+using test::await;
+using test::awaitError;
+using test::DesktopApplication;
+using test::waitUntil;
+
+const QString clipboardBefore = QStringLiteral("on the clipboard before the read");
+
+void setAccessibilityBus(bool enabled)
+{
+    QDBusInterface properties(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                              QStringLiteral("org.freedesktop.DBus.Properties"));
+    properties.call(QStringLiteral("Set"), QStringLiteral("org.a11y.Status"), QStringLiteral("IsEnabled"),
+                    QVariant::fromValue(QDBusVariant(enabled)));
+}
+
+QString xdotool(const QStringList &arguments)
+{
+    return test::runTool(QStringLiteral("xdotool"), arguments).trimmed();
+}
+
+// An xterm whose program prints a line and logs every byte the terminal sends it, in
+// raw mode, so an interrupt shows as the byte 0x03 instead of ending it.
+class LoggingTerminal {
+public:
+    LoggingTerminal()
+        : log_(directory_.filePath(QStringLiteral("input")))
+        , application_(QStringLiteral("xterm"),
+                       {QStringLiteral("-geometry"), QStringLiteral("60x8+40+40"), QStringLiteral("-e"),
+                        QStringLiteral("/usr/bin/python3"), QStringLiteral("-c"),
+                        QStringLiteral("import os, sys, tty\n"
+                                       "print('terminalword and more', flush=True)\n"
+                                       "tty.setraw(0)\n"
+                                       "log = open(sys.argv[1], 'ab', 0)\n"
+                                       "while True: log.write(os.read(0, 1))\n"),
+                        log_})
+    {
+        test::writeFile(log_, {});
+    }
+    qint64 pid() const { return application_.pid(); }
+    QByteArray received() const { return test::readFile(log_); }
+
+private:
+    QTemporaryDir directory_;
+    QString log_;
+    DesktopApplication application_;
+};
+
+class SelectedTextReaderX11Test : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        AtspiAccessibilityPermission permission;
+        permission.request();
+        ASSERT_TRUE(waitUntil([&] { return permission.isTrusted(); })) << "the accessibility bus comes on";
+    }
+
+    void SetUp() override
+    {
+        QGuiApplication::clipboard()->setText(clipboardBefore);
+        reader = std::make_unique<SelectedTextReader>(
+            SelectedTextReader::Services{watcher, permission, elements, primary, clipboard, keystroke});
+    }
+
+    // Brings the application's window to the front; true once it is there.
+    bool bringToFront(qint64 pid)
+    {
+        return waitUntil([&] {
+            if (watcher.frontmost() && watcher.frontmost()->processId == pid)
+                return true;
+            watcher.activate(pid);
+            return false;
+        });
+    }
+
+    QString label(qint64 pid, const char *suffix) const
+    {
+        return watcher.application(pid)->name + QString::fromUtf8(suffix);
+    }
+
+    QString clipboardText() const { return QGuiApplication::clipboard()->text(); }
+
+    QString read() { return await(reader->readSelection({})); }
+    SelectionError readError() { return awaitError<SelectionError>(reader->readSelection({})); }
+
+    X11ApplicationWatcher watcher{QStringLiteral("Tolvi")};
+    AtspiAccessibilityPermission permission;
+    AtspiFocusedElementReader elements;
+    X11PrimarySelection primary;
+    QtClipboard clipboard;
+    X11CopyKeystroke keystroke;
+    std::unique_ptr<SelectedTextReader> reader;
+};
+
+TEST_F(SelectedTextReaderX11Test, ReadsTheFocusedFieldThroughAccessibility)
+{
+    struct Case {
+        const char *toolkit;
+        QString program;
+        QStringList arguments;
+    };
+    const QString text = QStringLiteral("Selected words, nothing else");
+    const Case cases[] = {
+        {"GTK", DesktopApplication::gtkWindow(), {QStringLiteral("GTK source"), text, QStringLiteral("text")}},
+        {"Qt", DesktopApplication::qtWindow(), {QStringLiteral("Qt source"), QStringLiteral("field"), text}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.toolkit);
+        DesktopApplication source(c.program, c.arguments);
+        ASSERT_TRUE(source.waitForLine(QStringLiteral("ready")));
+        ASSERT_TRUE(bringToFront(source.pid()));
+        // The toolkit registers its accessible tree once it has seen the bus enabled.
+        ASSERT_TRUE(waitUntil([&] {
+            const auto element = elements.focusedElement(source.pid(), 1s);
+            return element && element->selectedText;
+        }));
+        EXPECT_EQ(read(), text);
+        EXPECT_EQ(reader->captureMethod(), label(source.pid(), " · 系统选区"));
+        EXPECT_EQ(clipboardText(), clipboardBefore);
+        EXPECT_FALSE(source.lines().contains(QStringLiteral("key Ctrl+C")));
+    }
+}
+
+TEST_F(SelectedTextReaderX11Test, RefusesAPasswordFieldWithoutCopying)
+{
+    struct Case {
+        const char *toolkit;
+        QString program;
+        QStringList arguments;
+    };
+    const Case cases[] = {
+        {"GTK", DesktopApplication::gtkWindow(), {QStringLiteral("GTK password"), QStringLiteral("x"), QStringLiteral("password")}},
+        {"Qt", DesktopApplication::qtWindow(), {QStringLiteral("Qt password"), QStringLiteral("password")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.toolkit);
+        DesktopApplication source(c.program, c.arguments);
+        ASSERT_TRUE(source.waitForLine(QStringLiteral("ready")));
+        ASSERT_TRUE(bringToFront(source.pid()));
+        ASSERT_TRUE(waitUntil([&] {
+            const auto element = elements.focusedElement(source.pid(), 1s);
+            return element && element->isPassword;
+        }));
+        EXPECT_EQ(readError(), SelectionError(Code::protectedField));
+        EXPECT_EQ(reader->captureMethod(), QString());
+        EXPECT_EQ(clipboardText(), clipboardBefore);
+        EXPECT_EQ(source.lines(), QStringList{QStringLiteral("ready")}) << "no keystroke reached it";
+    }
+}
+
+TEST_F(SelectedTextReaderX11Test, ReadsATerminalsSelectionFromPrimaryAndNeverInterruptsIt)
+{
+    LoggingTerminal terminal;
+    ASSERT_TRUE(bringToFront(terminal.pid()));
+    const QString window = xdotool({QStringLiteral("search"), QStringLiteral("--pid"), QString::number(terminal.pid())})
+                               .split(QLatin1Char('\n')).first();
+
+    // Nothing selected in the terminal: its only keystrokes would interrupt the program.
+    EXPECT_EQ(readError(), SelectionError(Code::noSelection));
+
+    // A double click selects the first word, which the terminal offers as PRIMARY.
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("12"), QStringLiteral("8")});
+    xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+             QStringLiteral("80"), QStringLiteral("1")});
+    ASSERT_TRUE(waitUntil([&] { return primary.ownerProcessId() == terminal.pid(); }));
+    EXPECT_EQ(read(), QStringLiteral("terminalword"));
+    EXPECT_EQ(reader->captureMethod(), label(terminal.pid(), " · 系统选区"));
+    EXPECT_EQ(clipboardText(), clipboardBefore);
+    EXPECT_EQ(terminal.received(), QByteArray()) << "no key was sent to the terminal";
+
+    // PRIMARY taken by another application is not the source's selection.
+    DesktopApplication other(DesktopApplication::gtkWindow(),
+                             {QStringLiteral("Other"), QStringLiteral("other words"), QStringLiteral("text")});
+    ASSERT_TRUE(waitUntil([&] { return primary.ownerProcessId() == other.pid(); }));
+    EXPECT_EQ(primary.text(other.pid()), QStringLiteral("other words"));
+    EXPECT_EQ(primary.text(terminal.pid()), std::nullopt);
+    ASSERT_TRUE(bringToFront(terminal.pid()));
+    EXPECT_EQ(readError(), SelectionError(Code::noSelection));
+    EXPECT_EQ(terminal.received(), QByteArray());
+}
+
+TEST_F(SelectedTextReaderX11Test, CopiesFromAnApplicationThatOnlyAnswersControlC)
+{
+    const QString copied = QStringLiteral("copied by the application");
+    DesktopApplication source(DesktopApplication::qtWindow(),
+                              {QStringLiteral("Copier"), QStringLiteral("copies"), copied});
+    ASSERT_TRUE(source.waitForLine(QStringLiteral("ready")));
+    ASSERT_TRUE(bringToFront(source.pid()));
+    EXPECT_EQ(read(), copied);
+    EXPECT_EQ(reader->captureMethod(), label(source.pid(), " · 自动复制选区（已更新剪贴板）"));
+    EXPECT_EQ(clipboardText(), copied) << "the copy stays on the clipboard";
+    EXPECT_EQ(source.lines().filter(QStringLiteral("key ")), QStringList{QStringLiteral("key Ctrl+C")});
+}
+
+TEST_F(SelectedTextReaderX11Test, WaitsUntilTheShortcutModifiersAreReleased)
+{
+    const QString copied = QStringLiteral("copied after the modifiers");
+    DesktopApplication source(DesktopApplication::qtWindow(),
+                              {QStringLiteral("Copier"), QStringLiteral("copies"), copied});
+    ASSERT_TRUE(source.waitForLine(QStringLiteral("ready")));
+    ASSERT_TRUE(bringToFront(source.pid()));
+    // The user still holds Control and Alt of the shortcut that opened the panel.
+    xdotool({QStringLiteral("keydown"), QStringLiteral("--window"), QStringLiteral("0"), QStringLiteral("ctrl+alt")});
+    ASSERT_TRUE(keystroke.modifiersHeld());
+    QTimer::singleShot(400ms, [] {
+        xdotool({QStringLiteral("keyup"), QStringLiteral("--window"), QStringLiteral("0"), QStringLiteral("ctrl+alt")});
+    });
+    EXPECT_EQ(read(), copied);
+    EXPECT_FALSE(keystroke.modifiersHeld());
+    EXPECT_EQ(source.lines().filter(QStringLiteral("key ")), QStringList{QStringLiteral("key Ctrl+C")})
+        << "not Control+Alt+C";
+}
+
+TEST_F(SelectedTextReaderX11Test, AnApplicationIgnoringTheCopyLeavesTheClipboardAlone)
+{
+    DesktopApplication source(DesktopApplication::qtWindow(), {QStringLiteral("Ignorer"), QStringLiteral("ignores-copy")});
+    ASSERT_TRUE(source.waitForLine(QStringLiteral("ready")));
+    ASSERT_TRUE(bringToFront(source.pid()));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    EXPECT_EQ(readError(), SelectionError(Code::noSelection));
+    EXPECT_GE(elapsed.elapsed(), 1900);
+    EXPECT_LT(elapsed.elapsed(), 4000);
+    EXPECT_EQ(clipboardText(), clipboardBefore);
+    EXPECT_EQ(source.lines().filter(QStringLiteral("key ")), QStringList{QStringLiteral("key Ctrl+C")});
+}
+
+TEST_F(SelectedTextReaderX11Test, SwitchingApplicationsDuringTheCopyStopsTheRead)
+{
+    DesktopApplication source(DesktopApplication::qtWindow(), {QStringLiteral("Ignorer"), QStringLiteral("ignores-copy")});
+    DesktopApplication other(DesktopApplication::qtWindow(), {QStringLiteral("Other")});
+    ASSERT_TRUE(source.waitForLine(QStringLiteral("ready")));
+    ASSERT_TRUE(other.waitForLine(QStringLiteral("ready")));
+    ASSERT_TRUE(bringToFront(source.pid()));
+    QTimer::singleShot(300ms, [&] { watcher.activate(other.pid()); });
+    EXPECT_EQ(readError(), SelectionError(Code::sourceChanged));
+    EXPECT_EQ(clipboardText(), clipboardBefore);
+}
+
+TEST_F(SelectedTextReaderX11Test, WithoutPermissionTheSourceIsNotTouched)
+{
+    DesktopApplication source(DesktopApplication::qtWindow(),
+                              {QStringLiteral("Copier"), QStringLiteral("copies"), QStringLiteral("never copied")});
+    ASSERT_TRUE(source.waitForLine(QStringLiteral("ready")));
+    ASSERT_TRUE(bringToFront(source.pid()));
+    setAccessibilityBus(false);
+    EXPECT_EQ(readError(), SelectionError(Code::permissionRequired));
+    EXPECT_TRUE(reader->needsPermission());
+    setAccessibilityBus(true);
+    EXPECT_TRUE(reader->refreshPermission());
+    EXPECT_EQ(source.lines().filter(QStringLiteral("key ")), QStringList());
+    EXPECT_EQ(clipboardText(), clipboardBefore);
+}
+
+} // namespace
+} // namespace tolvi

@@ -1,0 +1,52 @@
+#include "support/DesktopApplication.h"
+
+#include "support/TestEnvironment.h"
+
+namespace tolvi::test {
+
+DesktopApplication::DesktopApplication(const QString &program, const QStringList &arguments)
+{
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.start(program, arguments);
+    if (!process_.waitForStarted())
+        throw std::runtime_error("cannot start " + program.toStdString());
+    pid_ = process_.processId();
+}
+
+DesktopApplication::~DesktopApplication()
+{
+    stop();
+}
+
+QString DesktopApplication::qtWindow()
+{
+    return QStringLiteral(TOLVI_TEST_WINDOW);
+}
+
+QString DesktopApplication::gtkWindow()
+{
+    return QStringLiteral(TOLVI_GTK_WINDOW);
+}
+
+QStringList DesktopApplication::lines()
+{
+    output_ += process_.readAllStandardOutput();
+    QStringList lines = QString::fromUtf8(output_).split(QLatin1Char('\n'));
+    lines.removeLast(); // the unfinished line, or the empty one after the last newline
+    return lines;
+}
+
+bool DesktopApplication::waitForLine(const QString &line, std::chrono::milliseconds timeout)
+{
+    return waitUntil([&] { return lines().contains(line); }, timeout);
+}
+
+void DesktopApplication::stop()
+{
+    if (process_.state() == QProcess::NotRunning)
+        return;
+    process_.kill();
+    process_.waitForFinished();
+}
+
+} // namespace tolvi::test

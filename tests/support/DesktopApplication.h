@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QProcess>
+#include <QStringList>
+
+#include <chrono>
+
+namespace tolvi::test {
+
+// A fixture application on the test's X display, ended with the object. Its standard
+// output is collected line by line.
+class DesktopApplication {
+public:
+    DesktopApplication(const QString &program, const QStringList &arguments);
+    ~DesktopApplication();
+    DesktopApplication(const DesktopApplication &) = delete;
+    DesktopApplication &operator=(const DesktopApplication &) = delete;
+
+    // The Qt window of test-window/main.cpp and the GTK window of gtk-window.py.
+    static QString qtWindow();
+    static QString gtkWindow();
+
+    qint64 pid() const { return pid_; }
+    // Lines printed so far.
+    QStringList lines();
+    // Waits for a printed line equal to `line`.
+    bool waitForLine(const QString &line, std::chrono::milliseconds timeout = std::chrono::seconds(20));
+    void stop();
+
+private:
+    QProcess process_;
+    qint64 pid_ = 0;
+    QByteArray output_;
+};
+
+} // namespace tolvi::test
