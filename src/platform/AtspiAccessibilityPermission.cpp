@@ -1,7 +1,7 @@
 #include "platform/AtspiAccessibilityPermission.h"
 
 #include <QDBusConnection>
-#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDBusReply>
 #include <QDBusVariant>
 #include <QProcess>
@@ -16,24 +16,26 @@ const QString busPath = QStringLiteral("/org/a11y/bus");
 const QString statusInterface = QStringLiteral("org.a11y.Status");
 const QString enabledProperty = QStringLiteral("IsEnabled");
 
-QDBusInterface properties()
+// A properties call on the accessibility bus's status, made without introspection.
+QDBusMessage callProperties(const QString &method, const QVariantList &arguments)
 {
-    return QDBusInterface(busService, busPath, QStringLiteral("org.freedesktop.DBus.Properties"),
-                          QDBusConnection::sessionBus());
+    QDBusMessage message = QDBusMessage::createMethodCall(busService, busPath,
+                                                          QStringLiteral("org.freedesktop.DBus.Properties"), method);
+    message.setArguments(arguments);
+    return QDBusConnection::sessionBus().call(message);
 }
 
 } // namespace
 
 bool AtspiAccessibilityPermission::isTrusted() const
 {
-    const QDBusReply<QDBusVariant> reply = properties().call(QStringLiteral("Get"), statusInterface, enabledProperty);
+    const QDBusReply<QDBusVariant> reply = callProperties(QStringLiteral("Get"), {statusInterface, enabledProperty});
     return reply.isValid() && reply.value().variant().toBool();
 }
 
 void AtspiAccessibilityPermission::request()
 {
-    properties().call(QStringLiteral("Set"), statusInterface, enabledProperty,
-                      QVariant::fromValue(QDBusVariant(true)));
+    callProperties(QStringLiteral("Set"), {statusInterface, enabledProperty, QVariant::fromValue(QDBusVariant(true))});
 }
 
 void AtspiAccessibilityPermission::openSettings()

@@ -14,7 +14,7 @@
 
 #include <QClipboard>
 #include <QDBusConnection>
-#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDBusVariant>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -37,10 +37,12 @@ const QString clipboardBefore = QStringLiteral("on the clipboard before the read
 
 void setAccessibilityBus(bool enabled)
 {
-    QDBusInterface properties(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                              QStringLiteral("org.freedesktop.DBus.Properties"));
-    properties.call(QStringLiteral("Set"), QStringLiteral("org.a11y.Status"), QStringLiteral("IsEnabled"),
-                    QVariant::fromValue(QDBusVariant(enabled)));
+    QDBusMessage message = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                                          QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                          QStringLiteral("Set"));
+    message.setArguments({QStringLiteral("org.a11y.Status"), QStringLiteral("IsEnabled"),
+                          QVariant::fromValue(QDBusVariant(enabled))});
+    QDBusConnection::sessionBus().call(message);
 }
 
 QString xdotool(const QStringList &arguments)

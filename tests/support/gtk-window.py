@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 # A GTK 3 window for desktop tests: a text field holding a selection and a password
 # field. gtk-window.py TITLE TEXT FIELD, where FIELD ("text" or "password") takes the
-# focus. Prints "ready" once the window is shown and the field focused.
+# focus; FIELD "textview" shows TEXT in a multi-line view instead, for texts too long
+# for a field. TEXT "@PATH" is read from the file PATH. Prints "ready" once the window
+# is shown and the field focused.
 import sys
 
 import gi
@@ -10,10 +12,17 @@ gi.require_version("Gtk", "3.0")
 from gi.repository import GLib, Gtk  # noqa: E402
 
 title, text, focused = sys.argv[1], sys.argv[2], sys.argv[3]
+if text.startswith("@"):
+    with open(text[1:], encoding="utf-8") as source:
+        text = source.read()
 
 window = Gtk.Window(title=title)
 box = Gtk.Box(orientation=Gtk.Orientation.VERTICAL)
-field = Gtk.Entry(text=text)
+if focused == "textview":
+    field = Gtk.TextView()
+    field.get_buffer().set_text(text)
+else:
+    field = Gtk.Entry(text=text)
 password = Gtk.Entry(text="hunter2 secret", visibility=False)
 box.pack_start(field, False, False, 0)
 box.pack_start(password, False, False, 0)
@@ -25,7 +34,11 @@ window.show_all()
 def focus():
     target = password if focused == "password" else field
     target.grab_focus()
-    target.select_region(0, -1)
+    if isinstance(target, Gtk.TextView):
+        buffer = target.get_buffer()
+        buffer.select_range(buffer.get_start_iter(), buffer.get_end_iter())
+    else:
+        target.select_region(0, -1)
     print("ready", flush=True)
     return False
 

@@ -1,0 +1,167 @@
+// The X11 and AT-SPI desktop services against real applications, in a desktop session
+// of its own (run-in-x11-session.sh).
+#include "platform/AtspiAccessibilityPermission.h"
+#include "platform/AtspiFocusedElementReader.h"
+#include "platform/QtClipboard.h"
+#include "platform/X11ApplicationWatcher.h"
+#include "platform/X11CopyKeystroke.h"
+#include "platform/X11PrimarySelection.h"
+
+#include "support/DesktopApplication.h"
+#include "support/PackagedRuntime.h"
+#include "support/TestEnvironment.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace tolvi {
+namespace {
+
+using namespace std::chrono_literals;
+using test::DesktopApplication;
+using test::waitUntil;
+
+class DesktopServicesX11Test : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        AtspiAccessibilityPermission permission;
+        permission.request();
+        ASSERT_TRUE(waitUntil([&] { return permission.isTrusted(); }));
+    }
+
+    bool bringToFront(qint64 pid)
+    {
+        return waitUntil([&] {
+            if (watcher.frontmost() && watcher.frontmost()->processId == pid)
+                return true;
+            watcher.activate(pid);
+            return false;
+        });
+    }
+
+    X11ApplicationWatcher watcher{QStringLiteral("Tolvi")};
+};
+
+TEST_F(DesktopServicesX11Test, FocusedElementsOfUnknownSilentOrStoppedApplications)
+{
+    AtspiFocusedElementReader elements;
+    EXPECT_EQ(elements.focusedElement(999999, 1s), std::nullopt) << "no such process";
+    DesktopApplication terminal(QStringLiteral("xterm"), {});
+    ASSERT_TRUE(bringToFront(terminal.pid()));
+    EXPECT_EQ(elements.focusedElement(terminal.pid(), 1s), std::nullopt) << "no accessible tree";
+
+    DesktopApplication source(DesktopApplication::gtkWindow(),
+                              {QStringLiteral("Stopped"), QStringLiteral("words"), QStringLiteral("text")});
+    ASSERT_TRUE(source.waitForLine(QStringLiteral("ready")));
+    ASSERT_TRUE(bringToFront(source.pid()));
+    ASSERT_TRUE(waitUntil([&] { return elements.focusedElement(source.pid(), 1s).has_value(); }));
+    // An application that stops answering costs the timeout, not more.
+    ::kill(pid_t(source.pid()), SIGSTOP);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const auto element = elements.focusedElement(source.pid(), 500ms);
+    ::kill(pid_t(source.pid()), SIGCONT);
+    EXPECT_EQ(element, std::nullopt);
+    EXPECT_LT(elapsed.elapsed(), 5000);
+}
+
+TEST_F(DesktopServicesX11Test, PrimarySelectionBelongsToItsOwnerAndMayBeLong)
+{
+    X11PrimarySelection primary;
+    // Long enough that the owner hands it over in parts.
+    QString text;
+    for (int i = 0; text.size() < 600 * 1024; ++i)
+        text += QStringLiteral("line %1 with ünïcödé 中文\n").arg(i);
+    QTemporaryDir directory;
+    const QString file = directory.filePath(QStringLiteral("text"));
+    test::writeFile(file, text.toUtf8());
+
+    DesktopApplication source(DesktopApplication::gtkWindow(),
+                              {QStringLiteral("Long"), QLatin1Char('@') + file, QStringLiteral("textview")});
+    ASSERT_TRUE(source.waitForLine(QStringLiteral("ready")));
+    ASSERT_TRUE(waitUntil([&] { return primary.ownerProcessId() == source.pid(); }));
+    EXPECT_EQ(primary.text(source.pid()), text);
+    EXPECT_EQ(primary.text(source.pid() + 1), std::nullopt) << "another process's selection";
+
+    source.stop();
+    ASSERT_TRUE(waitUntil([&] { return !primary.ownerProcessId().has_value(); }));
+    EXPECT_EQ(primary.text(source.pid()), std::nullopt);
+}
+
+TEST_F(DesktopServicesX11Test, ClipboardCountsEachCopyOnce)
+{
+    QtClipboard clipboard;
+    const quint64 start = clipboard.changeCount();
+    DesktopApplication copier(DesktopApplication::qtWindow(),
+                              {QStringLiteral("Copier"), QStringLiteral("copies"), QStringLiteral("copied text")});
+    ASSERT_TRUE(copier.waitForLine(QStringLiteral("ready")));
+    ASSERT_TRUE(bringToFront(copier.pid()));
+    X11CopyKeystroke keystroke;
+    ASSERT_TRUE(keystroke.send(*watcher.application(copier.pid()), false));
+    ASSERT_TRUE(waitUntil([&] { return clipboard.changeCount() != start; }));
+    test::await(sleepFor(300ms, {}));
+    EXPECT_EQ(clipboard.changeCount(), start + 1);
+    EXPECT_EQ(clipboard.text(), QStringLiteral("copied text"));
+
+    // Changes of the PRIMARY selection are not the clipboard's.
+    DesktopApplication selector(DesktopApplication::gtkWindow(),
+                                {QStringLiteral("Selector"), QStringLiteral("selected"), QStringLiteral("text")});
+    ASSERT_TRUE(selector.waitForLine(QStringLiteral("ready")));
+    test::await(sleepFor(300ms, {}));
+    EXPECT_EQ(clipboard.changeCount(), start + 1);
+}
+
+TEST_F(DesktopServicesX11Test, KeystrokeWaitsForNoModifierAndSuitsTheApplication)
+{
+    X11CopyKeystroke keystroke;
+    EXPECT_FALSE(keystroke.modifiersHeld());
+    test::runTool(QStringLiteral("xdotool"), {QStringLiteral("keydown"), QStringLiteral("shift")});
+    EXPECT_TRUE(keystroke.modifiersHeld());
+    test::runTool(QStringLiteral("xdotool"), {QStringLiteral("keyup"), QStringLiteral("shift")});
+    EXPECT_FALSE(keystroke.modifiersHeld());
+
+    DesktopApplication receiver(DesktopApplication::qtWindow(), {QStringLiteral("Receiver"), QStringLiteral("ignores-copy")});
+    ASSERT_TRUE(receiver.waitForLine(QStringLiteral("ready")));
+    ASSERT_TRUE(bringToFront(receiver.pid()));
+    const RunningApplication application = *watcher.application(receiver.pid());
+    auto as = [&](const char *windowClass) {
+        RunningApplication renamed = application;
+        renamed.identifier = QString::fromUtf8(windowClass);
+        return renamed;
+    };
+    EXPECT_TRUE(keystroke.send(application, false));
+    EXPECT_TRUE(keystroke.send(application, true)) << "a focused terminal";
+    EXPECT_TRUE(keystroke.send(as("Konsole"), false));
+    EXPECT_FALSE(keystroke.send(as("XTerm"), false));
+    EXPECT_FALSE(keystroke.send(as("URxvt"), true));
+    EXPECT_TRUE(waitUntil([&] { return receiver.lines().filter(QStringLiteral("key ")).size() >= 3; }));
+    test::await(sleepFor(200ms, {}));
+    EXPECT_EQ(receiver.lines().filter(QStringLiteral("key ")),
+              test::strings({"key Ctrl+C", "key Ctrl+Shift+C", "key Ctrl+Shift+C"}));
+}
+
+TEST_F(DesktopServicesX11Test, AccessibilityPermissionFollowsTheBus)
+{
+    AtspiAccessibilityPermission permission;
+    EXPECT_TRUE(permission.isTrusted());
+    QDBusMessage disable = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                                          QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                          QStringLiteral("Set"));
+    disable.setArguments({QStringLiteral("org.a11y.Status"), QStringLiteral("IsEnabled"),
+                          QVariant::fromValue(QDBusVariant(false))});
+    QDBusConnection::sessionBus().call(disable);
+    EXPECT_FALSE(permission.isTrusted());
+    permission.request();
+    EXPECT_TRUE(permission.isTrusted());
+}
+
+} // namespace
+} // namespace tolvi
