@@ -1,15 +1,9 @@
 // The X11 and AT-SPI desktop services against real applications, in a desktop session
 // of its own (run-in-x11-session.sh).
-#include "platform/AtspiAccessibilityPermission.h"
-#include "platform/AtspiFocusedElementReader.h"
-#include "platform/QtClipboard.h"
-#include "platform/X11ApplicationWatcher.h"
-#include "platform/X11CopyKeystroke.h"
-#include "platform/X11PrimarySelection.h"
-
 #include "support/DesktopApplication.h"
 #include "support/PackagedRuntime.h"
 #include "support/TestEnvironment.h"
+#include "support/X11Desktop.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -30,24 +24,12 @@ using test::waitUntil;
 
 class DesktopServicesX11Test : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        AtspiAccessibilityPermission permission;
-        permission.request();
-        ASSERT_TRUE(waitUntil([&] { return permission.isTrusted(); }));
-    }
+    static void SetUpTestSuite() { ASSERT_TRUE(test::X11Desktop::enableAccessibility()); }
 
-    bool bringToFront(qint64 pid)
-    {
-        return waitUntil([&] {
-            if (watcher.frontmost() && watcher.frontmost()->processId == pid)
-                return true;
-            watcher.activate(pid);
-            return false;
-        });
-    }
+    bool bringToFront(qint64 pid) { return desktop.bringToFront(pid); }
 
-    X11ApplicationWatcher watcher{QStringLiteral("Tolvi")};
+    test::X11Desktop desktop;
+    X11ApplicationWatcher &watcher = desktop.watcher;
 };
 
 TEST_F(DesktopServicesX11Test, FocusedElementsOfUnknownSilentOrStoppedApplications)

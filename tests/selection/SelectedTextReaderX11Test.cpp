@@ -2,15 +2,10 @@
 // desktop session of its own (run-in-x11-session.sh) with the accessibility bus on.
 #include "selection/SelectedTextReader.h"
 
-#include "platform/AtspiAccessibilityPermission.h"
-#include "platform/AtspiFocusedElementReader.h"
-#include "platform/QtClipboard.h"
-#include "platform/X11ApplicationWatcher.h"
-#include "platform/X11CopyKeystroke.h"
-#include "platform/X11PrimarySelection.h"
 #include "support/DesktopApplication.h"
 #include "support/PackagedRuntime.h"
 #include "support/TestEnvironment.h"
+#include "support/X11Desktop.h"
 
 #include <QClipboard>
 #include <QDBusConnection>
@@ -79,34 +74,19 @@ private:
 
 class SelectedTextReaderX11Test : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        AtspiAccessibilityPermission permission;
-        permission.request();
-        ASSERT_TRUE(waitUntil([&] { return permission.isTrusted(); })) << "the accessibility bus comes on";
-    }
+    static void SetUpTestSuite() { ASSERT_TRUE(test::X11Desktop::enableAccessibility()); }
 
     void SetUp() override
     {
         QGuiApplication::clipboard()->setText(clipboardBefore);
-        reader = std::make_unique<SelectedTextReader>(
-            SelectedTextReader::Services{watcher, permission, elements, primary, clipboard, keystroke});
+        reader = std::make_unique<SelectedTextReader>(desktop.services());
     }
 
-    // Brings the application's window to the front; true once it is there.
-    bool bringToFront(qint64 pid)
-    {
-        return waitUntil([&] {
-            if (watcher.frontmost() && watcher.frontmost()->processId == pid)
-                return true;
-            watcher.activate(pid);
-            return false;
-        });
-    }
+    bool bringToFront(qint64 pid) { return desktop.bringToFront(pid); }
 
     QString label(qint64 pid, const char *suffix) const
     {
-        return watcher.application(pid)->name + QString::fromUtf8(suffix);
+        return desktop.watcher.application(pid)->name + QString::fromUtf8(suffix);
     }
 
     QString clipboardText() const { return QGuiApplication::clipboard()->text(); }
@@ -114,12 +94,11 @@ protected:
     QString read() { return await(reader->readSelection({})); }
     SelectionError readError() { return awaitError<SelectionError>(reader->readSelection({})); }
 
-    X11ApplicationWatcher watcher{QStringLiteral("Tolvi")};
-    AtspiAccessibilityPermission permission;
-    AtspiFocusedElementReader elements;
-    X11PrimarySelection primary;
-    QtClipboard clipboard;
-    X11CopyKeystroke keystroke;
+    test::X11Desktop desktop;
+    X11ApplicationWatcher &watcher = desktop.watcher;
+    AtspiFocusedElementReader &elements = desktop.elements;
+    X11PrimarySelection &primary = desktop.primary;
+    X11CopyKeystroke &keystroke = desktop.keystroke;
     std::unique_ptr<SelectedTextReader> reader;
 };
 

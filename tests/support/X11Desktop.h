@@ -1,0 +1,50 @@
+#pragma once
+
+// The real desktop services of an X11 session, bundled for tests and benchmarks that
+// drive the selection reader against real applications. Include only in executables
+// that link tolvi_platform and run in a desktop session (run-in-x11-session.sh).
+#include "platform/AtspiAccessibilityPermission.h"
+#include "platform/AtspiFocusedElementReader.h"
+#include "platform/QtClipboard.h"
+#include "platform/X11ApplicationWatcher.h"
+#include "platform/X11CopyKeystroke.h"
+#include "platform/X11PrimarySelection.h"
+#include "selection/SelectedTextReader.h"
+#include "support/TestEnvironment.h"
+
+namespace tolvi::test {
+
+struct X11Desktop {
+    // Turns the accessibility bus on; false when it does not come on.
+    static bool enableAccessibility()
+    {
+        AtspiAccessibilityPermission permission;
+        permission.request();
+        return waitUntil([&] { return permission.isTrusted(); });
+    }
+
+    SelectedTextReader::Services services()
+    {
+        return {watcher, permission, elements, primary, clipboard, keystroke};
+    }
+
+    // Brings the application's window to the front; true once it is there.
+    bool bringToFront(qint64 pid)
+    {
+        return waitUntil([&] {
+            if (watcher.frontmost() && watcher.frontmost()->processId == pid)
+                return true;
+            watcher.activate(pid);
+            return false;
+        });
+    }
+
+    X11ApplicationWatcher watcher{QStringLiteral("Tolvi")};
+    AtspiAccessibilityPermission permission;
+    AtspiFocusedElementReader elements;
+    X11PrimarySelection primary;
+    QtClipboard clipboard;
+    X11CopyKeystroke keystroke;
+};
+
+} // namespace tolvi::test
