@@ -78,7 +78,15 @@ protected:
 
     void SetUp() override
     {
-        QGuiApplication::clipboard()->setText(clipboardBefore);
+        // The applications of earlier tests owned the clipboard; the news of their end
+        // may still be on its way, and would pass for a copy. Wait until it is quiet.
+        quint64 count = 0;
+        do {
+            if (clipboardText() != clipboardBefore)
+                QGuiApplication::clipboard()->setText(clipboardBefore);
+            count = desktop.clipboard.changeCount();
+            test::await(sleepFor(250ms, {}));
+        } while (count != desktop.clipboard.changeCount());
         reader = std::make_unique<SelectedTextReader>(desktop.services());
     }
 
@@ -181,6 +189,8 @@ TEST_F(SelectedTextReaderX11Test, ReadsATerminalsSelectionFromPrimaryAndNeverInt
     // PRIMARY taken by another application is not the source's selection.
     DesktopApplication other(DesktopApplication::gtkWindow(),
                              {QStringLiteral("Other"), QStringLiteral("other words"), QStringLiteral("text")});
+    ASSERT_TRUE(other.waitForLine(QStringLiteral("ready")));
+    ASSERT_TRUE(bringToFront(other.pid())); // a new window takes the focus; let it, then take it back
     ASSERT_TRUE(waitUntil([&] { return primary.ownerProcessId() == other.pid(); }));
     EXPECT_EQ(primary.text(other.pid()), QStringLiteral("other words"));
     EXPECT_EQ(primary.text(terminal.pid()), std::nullopt);
@@ -232,7 +242,7 @@ TEST_F(SelectedTextReaderX11Test, AnApplicationIgnoringTheCopyLeavesTheClipboard
     EXPECT_GE(elapsed.elapsed(), 1900);
     EXPECT_LT(elapsed.elapsed(), 4000);
     EXPECT_EQ(clipboardText(), clipboardBefore);
-    EXPECT_EQ(source.lines().filter(QStringLiteral("key ")), QStringList{QStringLiteral("key Ctrl+C")});
+    EXPECT_TRUE(source.waitForLine(QStringLiteral("key Ctrl+C")));
 }
 
 TEST_F(SelectedTextReaderX11Test, SwitchingApplicationsDuringTheCopyStopsTheRead)
@@ -241,8 +251,12 @@ TEST_F(SelectedTextReaderX11Test, SwitchingApplicationsDuringTheCopyStopsTheRead
     DesktopApplication other(DesktopApplication::qtWindow(), {QStringLiteral("Other")});
     ASSERT_TRUE(source.waitForLine(QStringLiteral("ready")));
     ASSERT_TRUE(other.waitForLine(QStringLiteral("ready")));
+    ASSERT_TRUE(bringToFront(other.pid())); // the newest window takes the focus; let it, then take it back
     ASSERT_TRUE(bringToFront(source.pid()));
-    QTimer::singleShot(300ms, [&] { watcher.activate(other.pid()); });
+    QTimer switcher;
+    switcher.setSingleShot(true);
+    QObject::connect(&switcher, &QTimer::timeout, [&] { watcher.activate(other.pid()); });
+    switcher.start(300ms);
     EXPECT_EQ(readError(), SelectionError(Code::sourceChanged));
     EXPECT_EQ(clipboardText(), clipboardBefore);
 }

@@ -9,6 +9,7 @@
 #include "platform/X11ApplicationWatcher.h"
 #include "platform/X11CopyKeystroke.h"
 #include "platform/X11PrimarySelection.h"
+#include "core/Cancellation.h"
 #include "selection/SelectedTextReader.h"
 #include "support/TestEnvironment.h"
 
@@ -28,14 +29,18 @@ struct X11Desktop {
         return {watcher, permission, elements, primary, clipboard, keystroke};
     }
 
-    // Brings the application's window to the front; true once it is there.
+    // Brings the application's window to the front; true once it has stayed there a
+    // moment (a window manager may still be busy with windows that came or went).
     bool bringToFront(qint64 pid)
     {
+        const auto isFront = [&] { return watcher.frontmost() && watcher.frontmost()->processId == pid; };
         return waitUntil([&] {
-            if (watcher.frontmost() && watcher.frontmost()->processId == pid)
-                return true;
-            watcher.activate(pid);
-            return false;
+            if (!isFront()) {
+                watcher.activate(pid);
+                return false;
+            }
+            await(sleepFor(std::chrono::milliseconds(100), {}));
+            return isFront();
         });
     }
 
