@@ -12,6 +12,8 @@ namespace tolvi {
 // The frontmost application on an X11 desktop from EWMH: `_NET_ACTIVE_WINDOW` on the
 // root window (watched for changes), the window's `_NET_WM_PID` and `WM_CLASS` class.
 // Activation requests go to the window manager as `_NET_ACTIVE_WINDOW` client messages.
+// Without a window manager the frontmost application is the one holding the input focus,
+// activation raises and focuses its window, and activations are not announced.
 // Uses connections of its own, so it works without a Qt GUI application.
 class X11ApplicationWatcher final : public ApplicationWatcher {
     Q_OBJECT
@@ -31,6 +33,9 @@ public:
 private:
     struct Atoms;
     void readEvents();
+    bool hasWindowManager() const;
+    std::optional<quint32> focusedTopLevel() const;
+    QList<quint32> clientWindows() const;
     std::optional<RunningApplication> describeWindow(quint32 window) const;
     std::optional<quint32> windowOf(qint64 processId) const;
 

@@ -7,6 +7,7 @@
 #include "support/PackagedRuntime.h"
 #include "support/TestEnvironment.h"
 
+#include <QProcess>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -62,6 +63,46 @@ TEST(X11ApplicationWatcher, FollowsAndRequestsActivation)
     EXPECT_TRUE(watcher.isTerminated(gone));
     EXPECT_EQ(watcher.application(gone), std::nullopt);
     EXPECT_FALSE(watcher.activate(gone));
+}
+
+// An X server of its own, without a window manager.
+class BareXServer {
+public:
+    BareXServer()
+    {
+        process.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                               QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        waitUntil([&] { return process.canReadLine(); });
+        display = QLatin1Char(':') + QString::fromLatin1(process.readLine().trimmed());
+    }
+    ~BareXServer()
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+    QProcess process;
+    QString display;
+};
+
+TEST(X11ApplicationWatcher, WithoutAWindowManagerFollowsTheInputFocus)
+{
+    BareXServer server;
+    ASSERT_NE(server.display, QStringLiteral(":"));
+    X11ApplicationWatcher watcher(QStringLiteral("Tolvi"), server.display);
+    const auto onServer = [&](const char *title) {
+        return QStringList{QStringLiteral("DISPLAY=") + server.display, DesktopApplication::qtWindow(),
+                           QString::fromUtf8(title)};
+    };
+    DesktopApplication first(QStringLiteral("env"), onServer("first"));
+    DesktopApplication second(QStringLiteral("env"), onServer("second"));
+    ASSERT_TRUE(first.waitForLine(QStringLiteral("ready")));
+    ASSERT_TRUE(second.waitForLine(QStringLiteral("ready")));
+    for (const qint64 pid : {first.pid(), second.pid(), first.pid()}) {
+        EXPECT_TRUE(watcher.activate(pid));
+        EXPECT_TRUE(waitUntil([&] { return watcher.frontmost() && watcher.frontmost()->processId == pid; }));
+    }
+    EXPECT_EQ(watcher.application(second.pid())->processId, second.pid());
+    EXPECT_FALSE(watcher.application(second.pid())->identifier.isEmpty());
 }
 
 TEST(X11ApplicationWatcher, RefusesAMissingServer)
