@@ -22,7 +22,8 @@ QDBusMessage callProperties(const QString &method, const QVariantList &arguments
     QDBusMessage message = QDBusMessage::createMethodCall(busService, busPath,
                                                           QStringLiteral("org.freedesktop.DBus.Properties"), method);
     message.setArguments(arguments);
-    return QDBusConnection::sessionBus().call(message);
+    // The first call may start the accessibility bus; a bus that hangs must not hang Tolvi.
+    return QDBusConnection::sessionBus().call(message, QDBus::Block, 3000);
 }
 
 } // namespace

@@ -5,9 +5,6 @@
 #include "support/TestEnvironment.h"
 #include "support/X11Desktop.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusVariant>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
@@ -134,12 +131,7 @@ TEST_F(DesktopServicesX11Test, AccessibilityPermissionFollowsTheBus)
 {
     AtspiAccessibilityPermission permission;
     EXPECT_TRUE(permission.isTrusted());
-    QDBusMessage disable = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                                                          QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                          QStringLiteral("Set"));
-    disable.setArguments({QStringLiteral("org.a11y.Status"), QStringLiteral("IsEnabled"),
-                          QVariant::fromValue(QDBusVariant(false))});
-    QDBusConnection::sessionBus().call(disable);
+    test::X11Desktop::disableAccessibility();
     EXPECT_FALSE(permission.isTrusted());
     permission.request();
     EXPECT_TRUE(permission.isTrusted());

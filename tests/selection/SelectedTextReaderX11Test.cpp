@@ -8,15 +8,14 @@
 #include "support/X11Desktop.h"
 
 #include <QClipboard>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusVariant>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace tolvi {
 namespace {
@@ -30,15 +29,12 @@ using test::waitUntil;
 
 const QString clipboardBefore = QStringLiteral("on the clipboard before the read");
 
-void setAccessibilityBus(bool enabled)
-{
-    QDBusMessage message = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                                                          QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                          QStringLiteral("Set"));
-    message.setArguments({QStringLiteral("org.a11y.Status"), QStringLiteral("IsEnabled"),
-                          QVariant::fromValue(QDBusVariant(enabled))});
-    QDBusConnection::sessionBus().call(message);
-}
+// A fixture application of one toolkit, for tables of cases.
+struct ToolkitWindow {
+    const char *toolkit;
+    QString program;
+    QStringList arguments;
+};
 
 QString xdotool(const QStringList &arguments)
 {
@@ -92,6 +88,20 @@ protected:
 
     bool bringToFront(qint64 pid) { return desktop.bringToFront(pid); }
 
+    // Starts the window, brings it to the front and waits until its focused element
+    // satisfies `accessible`: toolkits register their accessible trees a while after start.
+    std::unique_ptr<DesktopApplication> startAccessible(const ToolkitWindow &window,
+                                                        const std::function<bool(const FocusedElementReader::Element &)> &accessible)
+    {
+        auto application = std::make_unique<DesktopApplication>(window.program, window.arguments);
+        const bool ready = application->waitForLine(QStringLiteral("ready")) && bringToFront(application->pid())
+            && waitUntil([&] {
+                   const auto element = elements.focusedElement(application->pid(), 1s);
+                   return element && accessible(*element);
+               });
+        return ready ? std::move(application) : nullptr;
+    }
+
     QString label(qint64 pid, const char *suffix) const
     {
         return desktop.watcher.application(pid)->name + QString::fromUtf8(suffix);
@@ -112,57 +122,36 @@ protected:
 
 TEST_F(SelectedTextReaderX11Test, ReadsTheFocusedFieldThroughAccessibility)
 {
-    struct Case {
-        const char *toolkit;
-        QString program;
-        QStringList arguments;
-    };
     const QString text = QStringLiteral("Selected words, nothing else");
-    const Case cases[] = {
+    const ToolkitWindow windows[] = {
         {"GTK", DesktopApplication::gtkWindow(), {QStringLiteral("GTK source"), text, QStringLiteral("text")}},
         {"Qt", DesktopApplication::qtWindow(), {QStringLiteral("Qt source"), QStringLiteral("field"), text}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.toolkit);
-        DesktopApplication source(c.program, c.arguments);
-        ASSERT_TRUE(source.waitForLine(QStringLiteral("ready")));
-        ASSERT_TRUE(bringToFront(source.pid()));
-        // The toolkit registers its accessible tree once it has seen the bus enabled.
-        ASSERT_TRUE(waitUntil([&] {
-            const auto element = elements.focusedElement(source.pid(), 1s);
-            return element && element->selectedText;
-        }));
+    for (const ToolkitWindow &window : windows) {
+        SCOPED_TRACE(window.toolkit);
+        const auto source = startAccessible(window, [](const auto &element) { return element.selectedText.has_value(); });
+        ASSERT_TRUE(source);
         EXPECT_EQ(read(), text);
-        EXPECT_EQ(reader->captureMethod(), label(source.pid(), " · 系统选区"));
+        EXPECT_EQ(reader->captureMethod(), label(source->pid(), " · 系统选区"));
         EXPECT_EQ(clipboardText(), clipboardBefore);
-        EXPECT_FALSE(source.lines().contains(QStringLiteral("key Ctrl+C")));
+        EXPECT_FALSE(source->lines().contains(QStringLiteral("key Ctrl+C")));
     }
 }
 
 TEST_F(SelectedTextReaderX11Test, RefusesAPasswordFieldWithoutCopying)
 {
-    struct Case {
-        const char *toolkit;
-        QString program;
-        QStringList arguments;
-    };
-    const Case cases[] = {
+    const ToolkitWindow windows[] = {
         {"GTK", DesktopApplication::gtkWindow(), {QStringLiteral("GTK password"), QStringLiteral("x"), QStringLiteral("password")}},
         {"Qt", DesktopApplication::qtWindow(), {QStringLiteral("Qt password"), QStringLiteral("password")}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.toolkit);
-        DesktopApplication source(c.program, c.arguments);
-        ASSERT_TRUE(source.waitForLine(QStringLiteral("ready")));
-        ASSERT_TRUE(bringToFront(source.pid()));
-        ASSERT_TRUE(waitUntil([&] {
-            const auto element = elements.focusedElement(source.pid(), 1s);
-            return element && element->isPassword;
-        }));
+    for (const ToolkitWindow &window : windows) {
+        SCOPED_TRACE(window.toolkit);
+        const auto source = startAccessible(window, [](const auto &element) { return element.isPassword; });
+        ASSERT_TRUE(source);
         EXPECT_EQ(readError(), SelectionError(Code::protectedField));
         EXPECT_EQ(reader->captureMethod(), QString());
         EXPECT_EQ(clipboardText(), clipboardBefore);
-        EXPECT_EQ(source.lines(), QStringList{QStringLiteral("ready")}) << "no keystroke reached it";
+        EXPECT_EQ(source->lines(), QStringList{QStringLiteral("ready")}) << "no keystroke reached it";
     }
 }
 
@@ -267,10 +256,10 @@ TEST_F(SelectedTextReaderX11Test, WithoutPermissionTheSourceIsNotTouched)
                               {QStringLiteral("Copier"), QStringLiteral("copies"), QStringLiteral("never copied")});
     ASSERT_TRUE(source.waitForLine(QStringLiteral("ready")));
     ASSERT_TRUE(bringToFront(source.pid()));
-    setAccessibilityBus(false);
+    test::X11Desktop::disableAccessibility();
     EXPECT_EQ(readError(), SelectionError(Code::permissionRequired));
     EXPECT_TRUE(reader->needsPermission());
-    setAccessibilityBus(true);
+    ASSERT_TRUE(test::X11Desktop::enableAccessibility());
     EXPECT_TRUE(reader->refreshPermission());
     EXPECT_EQ(source.lines().filter(QStringLiteral("key ")), QStringList());
     EXPECT_EQ(clipboardText(), clipboardBefore);

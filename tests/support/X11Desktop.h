@@ -13,6 +13,10 @@
 #include "selection/SelectedTextReader.h"
 #include "support/TestEnvironment.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+
 namespace tolvi::test {
 
 struct X11Desktop {
@@ -22,6 +26,18 @@ struct X11Desktop {
         AtspiAccessibilityPermission permission;
         permission.request();
         return waitUntil([&] { return permission.isTrusted(); });
+    }
+
+    // Turns the accessibility bus off, as a user who withdraws the permission.
+    static void disableAccessibility()
+    {
+        QDBusMessage message = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"),
+                                                              QStringLiteral("/org/a11y/bus"),
+                                                              QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                              QStringLiteral("Set"));
+        message.setArguments({QStringLiteral("org.a11y.Status"), QStringLiteral("IsEnabled"),
+                              QVariant::fromValue(QDBusVariant(false))});
+        QDBusConnection::sessionBus().call(message);
     }
 
     SelectedTextReader::Services services()
