@@ -84,9 +84,11 @@ std::optional<QByteArray> X11PrimarySelection::convert(quint32 target) const
     // The current time: Tolvi has seen no event of the user's that would date the request.
     xcb_convert_selection(connection, requestor_, XCB_ATOM_PRIMARY, target, atoms_.property, XCB_CURRENT_TIME);
     xcb_flush(connection);
+    // The answer to this request; a late answer to an earlier one that timed out is dropped.
     const auto notify = nextEvent(connection, deadline, [&](const xcb_generic_event_t *event) {
-        return eventType(event) == XCB_SELECTION_NOTIFY
-            && reinterpret_cast<const xcb_selection_notify_event_t *>(event)->requestor == requestor_;
+        const auto *answer = reinterpret_cast<const xcb_selection_notify_event_t *>(event);
+        return eventType(event) == XCB_SELECTION_NOTIFY && answer->requestor == requestor_
+            && answer->selection == XCB_ATOM_PRIMARY && answer->target == target;
     });
     if (!notify || reinterpret_cast<const xcb_selection_notify_event_t *>(notify.get())->property == XCB_ATOM_NONE)
         return std::nullopt;
