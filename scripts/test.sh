@@ -22,4 +22,4 @@ run_suite() {
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   LSAN_OPTIONS="suppressions=$PWD/tests/lsan-suppressions.txt" \
-  run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTOLVI_SANITIZE=ON
+  run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTOLVI_SANITIZE=ON -DTOLVI_BUILD_BENCHMARKS=OFF
