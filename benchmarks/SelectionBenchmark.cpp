@@ -5,7 +5,6 @@
 // Targets: accessibility and primary under 50 ms median.
 // Runs in a desktop session: tests/support/run-in-x11-session.sh build/bin/tolvi_selection_benchmark
 #include "support/DesktopApplication.h"
-#include "support/PackagedRuntime.h"
 #include "support/X11Desktop.h"
 
 #include "core/Cancellation.h"
@@ -63,13 +62,7 @@ void primary(benchmark::State &state)
     test::X11Desktop desktop;
     desktop.bringToFront(source.pid());
     test::await(sleepFor(std::chrono::milliseconds(300), {})); // the shell prints the word
-    const QString window = test::runTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--pid"),
-                                                                     QString::number(source.pid())})
-                               .split(QLatin1Char('\n')).first();
-    test::runTool(QStringLiteral("xdotool"),
-                  {QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("12"), QStringLiteral("8")});
-    test::runTool(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
-                                              QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+    source.doubleClick(12, 8);
     if (!test::waitUntil([&] { return desktop.primary.ownerProcessId() == source.pid(); })) {
         state.SkipWithError("the terminal does not take the selection");
         return;

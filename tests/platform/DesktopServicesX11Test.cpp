@@ -1,7 +1,6 @@
 // The X11 and AT-SPI desktop services against real applications, in a desktop session
 // of its own (run-in-x11-session.sh).
 #include "support/DesktopApplication.h"
-#include "support/PackagedRuntime.h"
 #include "support/TestEnvironment.h"
 #include "support/X11Desktop.h"
 
@@ -102,9 +101,9 @@ TEST_F(DesktopServicesX11Test, KeystrokeWaitsForNoModifierAndSuitsTheApplication
 {
     X11CopyKeystroke keystroke;
     EXPECT_FALSE(keystroke.modifiersHeld());
-    test::runTool(QStringLiteral("xdotool"), {QStringLiteral("keydown"), QStringLiteral("shift")});
+    test::xdotool({QStringLiteral("keydown"), QStringLiteral("shift")});
     EXPECT_TRUE(keystroke.modifiersHeld());
-    test::runTool(QStringLiteral("xdotool"), {QStringLiteral("keyup"), QStringLiteral("shift")});
+    test::xdotool({QStringLiteral("keyup"), QStringLiteral("shift")});
     EXPECT_FALSE(keystroke.modifiersHeld());
 
     DesktopApplication receiver(DesktopApplication::qtWindow(), {QStringLiteral("Receiver"), QStringLiteral("ignores-copy")});

@@ -4,7 +4,6 @@
 
 #include "core/Cancellation.h"
 #include "support/DesktopApplication.h"
-#include "support/PackagedRuntime.h"
 #include "support/TestEnvironment.h"
 
 #include <QProcess>
@@ -21,11 +20,6 @@ using namespace std::chrono_literals;
 using test::DesktopApplication;
 using test::waitUntil;
 
-QString xdotool(const QStringList &arguments)
-{
-    return test::runTool(QStringLiteral("xdotool"), arguments);
-}
-
 TEST(X11ApplicationWatcher, FollowsAndRequestsActivation)
 {
     X11ApplicationWatcher watcher(QStringLiteral("Tolvi"));
@@ -40,9 +34,7 @@ TEST(X11ApplicationWatcher, FollowsAndRequestsActivation)
     test::await(sleepFor(200ms, {})); // let the announcements of the set-up pass
 
     QSignalSpy activations(&watcher, &ApplicationWatcher::activated);
-    const QString firstWindow = xdotool({QStringLiteral("search"), QStringLiteral("--pid"), QString::number(first.pid())})
-                                    .split(QLatin1Char('\n')).first();
-    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), firstWindow});
+    test::xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), first.window()});
     ASSERT_TRUE(waitUntil([&] { return watcher.frontmost() && watcher.frontmost()->processId == first.pid(); }));
     ASSERT_TRUE(waitUntil([&] { return !activations.isEmpty() && activations.last().first().toLongLong() == first.pid(); }))
         << "a change of the active window is announced";

@@ -3,7 +3,6 @@
 #include "selection/SelectedTextReader.h"
 
 #include "support/DesktopApplication.h"
-#include "support/PackagedRuntime.h"
 #include "support/TestEnvironment.h"
 #include "support/X11Desktop.h"
 
@@ -26,6 +25,7 @@ using test::await;
 using test::awaitError;
 using test::DesktopApplication;
 using test::waitUntil;
+using test::xdotool;
 
 const QString clipboardBefore = QStringLiteral("on the clipboard before the read");
 
@@ -35,11 +35,6 @@ struct ToolkitWindow {
     QString program;
     QStringList arguments;
 };
-
-QString xdotool(const QStringList &arguments)
-{
-    return test::runTool(QStringLiteral("xdotool"), arguments).trimmed();
-}
 
 // An xterm whose program prints a line and logs every byte the terminal sends it, in
 // raw mode, so an interrupt shows as the byte 0x03 instead of ending it.
@@ -60,6 +55,7 @@ public:
         test::writeFile(log_, {});
     }
     qint64 pid() const { return application_.pid(); }
+    void doubleClick(int x, int y) const { application_.doubleClick(x, y); }
     QByteArray received() const { return test::readFile(log_); }
 
 private:
@@ -159,16 +155,12 @@ TEST_F(SelectedTextReaderX11Test, ReadsATerminalsSelectionFromPrimaryAndNeverInt
 {
     LoggingTerminal terminal;
     ASSERT_TRUE(bringToFront(terminal.pid()));
-    const QString window = xdotool({QStringLiteral("search"), QStringLiteral("--pid"), QString::number(terminal.pid())})
-                               .split(QLatin1Char('\n')).first();
 
     // Nothing selected in the terminal: its only keystrokes would interrupt the program.
     EXPECT_EQ(readError(), SelectionError(Code::noSelection));
 
     // A double click selects the first word, which the terminal offers as PRIMARY.
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("12"), QStringLiteral("8")});
-    xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
-             QStringLiteral("80"), QStringLiteral("1")});
+    terminal.doubleClick(12, 8);
     ASSERT_TRUE(waitUntil([&] { return primary.ownerProcessId() == terminal.pid(); }));
     EXPECT_EQ(read(), QStringLiteral("terminalword"));
     EXPECT_EQ(reader->captureMethod(), label(terminal.pid(), " · 系统选区"));

@@ -1,5 +1,6 @@
 #include "support/DesktopApplication.h"
 
+#include "support/PackagedRuntime.h"
 #include "support/TestEnvironment.h"
 
 namespace tolvi::test {
@@ -39,6 +40,25 @@ QStringList DesktopApplication::lines()
 bool DesktopApplication::waitForLine(const QString &line, std::chrono::milliseconds timeout)
 {
     return waitUntil([&] { return lines().contains(line); }, timeout);
+}
+
+QString DesktopApplication::window() const
+{
+    return xdotool({QStringLiteral("search"), QStringLiteral("--pid"), QString::number(pid_)})
+        .split(QLatin1Char('\n'))
+        .first();
+}
+
+void DesktopApplication::doubleClick(int x, int y) const
+{
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window(), QString::number(x), QString::number(y)});
+    xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+             QStringLiteral("80"), QStringLiteral("1")});
+}
+
+QString xdotool(const QStringList &arguments)
+{
+    return runTool(QStringLiteral("xdotool"), arguments).trimmed();
 }
 
 void DesktopApplication::stop()

@@ -21,6 +21,10 @@ public:
     static QString gtkWindow();
 
     qint64 pid() const { return pid_; }
+    // The id of its first window, as xdotool names it.
+    QString window() const;
+    // Double-clicks at a point of its first window, which selects the word there.
+    void doubleClick(int x, int y) const;
     // Lines printed so far.
     QStringList lines();
     // Waits for a printed line equal to `line`.
@@ -32,5 +36,8 @@ private:
     qint64 pid_ = 0;
     QByteArray output_;
 };
+
+// Runs xdotool on the test's display; its output without the final newline.
+QString xdotool(const QStringList &arguments);
 
 } // namespace tolvi::test
