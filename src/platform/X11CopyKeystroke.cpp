@@ -77,24 +77,25 @@ bool X11CopyKeystroke::modifiersHeld() const
     return false;
 }
 
-quint8 X11CopyKeystroke::keycode(quint32 keysym) const
+QList<quint8> X11CopyKeystroke::keycodes(const QList<quint32> &keysyms) const
 {
     xcb_connection_t *connection = connection_.get();
     const xcb_setup_t *setup = xcb_get_setup(connection);
     const int count = setup->max_keycode - setup->min_keycode + 1;
     const auto mapping = xcbReply(xcb_get_keyboard_mapping_reply(
         connection, xcb_get_keyboard_mapping(connection, setup->min_keycode, quint8(count)), nullptr));
+    QList<quint8> codes(keysyms.size(), 0);
     if (!mapping)
-        return 0;
-    const xcb_keysym_t *keysyms = xcb_get_keyboard_mapping_keysyms(mapping.get());
+        return codes;
+    const xcb_keysym_t *symbols = xcb_get_keyboard_mapping_keysyms(mapping.get());
     const int perKeycode = mapping->keysyms_per_keycode;
-    for (int i = 0; i < count; ++i) {
-        for (int column = 0; column < perKeycode; ++column) {
-            if (keysyms[i * perKeycode + column] == keysym)
-                return quint8(setup->min_keycode + i);
+    for (qsizetype k = 0; k < keysyms.size(); ++k) {
+        for (int i = 0; i < count * perKeycode && codes[k] == 0; ++i) {
+            if (symbols[i] == keysyms[k])
+                codes[k] = quint8(setup->min_keycode + i / perKeycode);
         }
     }
-    return 0;
+    return codes;
 }
 
 bool X11CopyKeystroke::send(const RunningApplication &application, bool focusedIsTerminal)
@@ -102,10 +103,11 @@ bool X11CopyKeystroke::send(const RunningApplication &application, bool focusedI
     const CopyShortcut shortcut = copyShortcutFor(application.identifier, focusedIsTerminal);
     if (shortcut == CopyShortcut::none)
         return false;
-    QList<quint8> keys{keycode(keysymControlLeft)};
+    QList<quint32> keysyms{keysymControlLeft};
     if (shortcut == CopyShortcut::controlShiftC)
-        keys.append(keycode(keysymShiftLeft));
-    keys.append(keycode(keysymC));
+        keysyms.append(keysymShiftLeft);
+    keysyms.append(keysymC);
+    const QList<quint8> keys = keycodes(keysyms);
     if (keys.contains(0))
         return false;
 

@@ -58,7 +58,11 @@ quint32 X11PrimarySelection::owner() const
 
 std::optional<qint64> X11PrimarySelection::ownerProcessId() const
 {
-    const quint32 window = owner();
+    return processOf(owner());
+}
+
+std::optional<qint64> X11PrimarySelection::processOf(quint32 window) const
+{
     if (window == XCB_WINDOW_NONE)
         return std::nullopt;
     xcb_res_client_id_spec_t spec{window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
@@ -133,7 +137,7 @@ std::optional<QByteArray> X11PrimarySelection::convert(quint32 target) const
 std::optional<QString> X11PrimarySelection::text(qint64 ownerProcessId) const
 {
     const quint32 before = owner();
-    if (this->ownerProcessId() != ownerProcessId)
+    if (processOf(before) != ownerProcessId)
         return std::nullopt;
     std::optional<QString> text;
     if (const auto utf8 = convert(atoms_.utf8String))

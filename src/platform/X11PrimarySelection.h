@@ -28,6 +28,7 @@ private:
         quint32 property;
     };
     quint32 owner() const;
+    std::optional<qint64> processOf(quint32 window) const;
     std::optional<QByteArray> convert(quint32 target) const;
 
     XcbConnection connection_;
