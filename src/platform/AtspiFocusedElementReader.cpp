@@ -34,11 +34,6 @@ auto attempt(Call call)
     return result;
 }
 
-bool hasState(AtspiAccessible *accessible, AtspiStateType state)
-{
-    GObjectPointer<AtspiStateSet> states(atspi_accessible_get_state_set(accessible));
-    return states && atspi_state_set_contains(states.get(), state);
-}
 
 Accessible child(AtspiAccessible *parent, int index)
 {
@@ -102,9 +97,12 @@ Accessible focusedThroughWalk(AtspiAccessible *root, int &budget, Clock::time_po
         --budget;
         if (!element)
             continue;
-        if (hasState(element.get(), ATSPI_STATE_FOCUSED))
+        const GObjectPointer<AtspiStateSet> states(atspi_accessible_get_state_set(element.get()));
+        if (!states)
+            continue;
+        if (atspi_state_set_contains(states.get(), ATSPI_STATE_FOCUSED))
             return element;
-        if (hasState(element.get(), ATSPI_STATE_MANAGES_DESCENDANTS))
+        if (atspi_state_set_contains(states.get(), ATSPI_STATE_MANAGES_DESCENDANTS))
             continue;
         if (Accessible found = focusedThroughWalk(element.get(), budget, deadline))
             return found;
