@@ -98,11 +98,9 @@ Accessible focusedThroughWalk(AtspiAccessible *root, int &budget, Clock::time_po
         if (!element)
             continue;
         const GObjectPointer<AtspiStateSet> states(atspi_accessible_get_state_set(element.get()));
-        if (!states)
-            continue;
-        if (atspi_state_set_contains(states.get(), ATSPI_STATE_FOCUSED))
+        if (states && atspi_state_set_contains(states.get(), ATSPI_STATE_FOCUSED))
             return element;
-        if (atspi_state_set_contains(states.get(), ATSPI_STATE_MANAGES_DESCENDANTS))
+        if (states && atspi_state_set_contains(states.get(), ATSPI_STATE_MANAGES_DESCENDANTS))
             continue;
         if (Accessible found = focusedThroughWalk(element.get(), budget, deadline))
             return found;
