@@ -104,7 +104,7 @@ void MainWindow::refreshEngines()
 void MainWindow::showAbout()
 {
     const QString language = services_.settings().string(Key::interfaceLanguage);
-    const QString version = QStringLiteral(TOLVI_VERSION).isEmpty() ? QStringLiteral("POC") : QStringLiteral(TOLVI_VERSION);
+    const QString version = displayVersion();
     QMessageBox::about(this, AppLocalization::text(QStringLiteral("关于 Tolvi"), language),
                        QStringLiteral("<b>Tolvi</b> %1<br>%2")
                            .arg(version, AppLocalization::text(QStringLiteral("离线桌面翻译。"), language)));

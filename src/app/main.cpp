@@ -11,8 +11,12 @@
 #include "platform/DesktopSession.h"
 #include "platform/FileManager.h"
 #include "platform/LoginItem.h"
+#include "platform/PackageKitInstaller.h"
 #include "platform/X11GlobalShortcut.h"
 #include "runtime/NativeRuntimePaths.h"
+#include "ui/updates/UpdateWindow.h"
+#include "ui/updates/UpdateWindowController.h"
+#include "updates/StandardUpdater.h"
 
 #include <QApplication>
 #include <QNetworkAccessManager>
@@ -112,8 +116,17 @@ int main(int argc, char *argv[])
     tolvi::DesktopFileManager files;
     tolvi::X11GlobalShortcut shortcut;
     tolvi::XdgAutostartEntry login(QCoreApplication::applicationFilePath());
-    tolvi::AppServices services(
-        {tolvi::SettingsStore::shared(), &network, systemTranslation, desktop, files, shortcut, login}, arguments);
+    tolvi::SettingsStore &settings = tolvi::SettingsStore::shared();
+    tolvi::UpdateWindowController updatePrompts(settings);
+    tolvi::UpdateWindow updateWindow(updatePrompts);
+    tolvi::PackageKitInstaller installer;
+    const auto makeUpdater = [&](const tolvi::UpdateConfiguration &channel) {
+        return tolvi::StandardUpdater::create(tolvi::Updater(channel, tolvi::Updater::buildVersion()),
+                                              {settings, updatePrompts, installer, tolvi::displayVersion()});
+    };
+    tolvi::AppServices services({settings, &network, systemTranslation, desktop, files, shortcut, login,
+                                 tolvi::UpdateConfiguration::fromBuild(), makeUpdater},
+                                arguments);
 
     std::unique_ptr<tolvi::TrayItem> tray;
     tolvi::MainWindow window(services, [&tray] { return tray && tray->isShown(); });

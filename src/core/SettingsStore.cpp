@@ -35,7 +35,6 @@ const Definition &definition(SettingsStore::Key key)
         // The updater's own settings, under the names Sparkle gives them.
         {"SUEnableAutomaticChecks", false},
         {"SUAutomaticallyUpdate", false},
-        {"SULastCheckTime", {}},
         {"SUSkippedVersion", QString()},
     };
     static_assert(std::size(definitions) == std::size_t(SettingsStore::Key::updateSkippedVersion) + 1);

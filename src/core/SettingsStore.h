@@ -34,7 +34,6 @@ public:
         selectionPanelFrame, // the selection panel's saved frame
         updateAutomaticChecks,
         updateAutomaticDownloads,
-        updateLastCheck,
         updateSkippedVersion, // the update the user chose to skip, by its version
     };
 

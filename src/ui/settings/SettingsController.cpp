@@ -163,7 +163,7 @@ std::optional<QUrl> SettingsController::mailUrl() const
 
 QString SettingsController::version() const
 {
-    return configuration_.version.isEmpty() ? QStringLiteral("POC") : configuration_.version;
+    return displayVersion(configuration_.version);
 }
 
 QString SettingsController::modelSizeLabel() const
