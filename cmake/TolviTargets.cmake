@@ -9,6 +9,19 @@ if(TOLVI_SANITIZE)
   target_link_options(tolvi_warnings INTERFACE -fsanitize=address,undefined)
 endif()
 
+# Every library is instrumented for libFuzzer's coverage feedback; only the fuzz
+# targets link libFuzzer itself (tests/fuzz). Clang 14 cannot emit the function-type
+# check of UndefinedBehaviorSanitizer into coroutines that also carry coverage
+# ("Cannot represent a difference across sections"), so that one check is left out.
+if(TOLVI_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "TOLVI_FUZZ needs clang (libFuzzer): configure with -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  target_compile_options(tolvi_warnings INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+    -fno-sanitize=function -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(tolvi_warnings INTERFACE -fsanitize=address,undefined -fno-sanitize=function)
+endif()
+
 # tolvi_library(NAME <target> SOURCES ... LINKS ...)
 # One static library per source folder; its public headers are included as "<folder>/Header.h".
 function(tolvi_library name)

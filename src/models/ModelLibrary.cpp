@@ -69,12 +69,6 @@ struct RemovedOnExit {
     ~RemovedOnExit() { ::unlink(name.constData()); }
 };
 
-bool isSupportedHeader(const QByteArray &header)
-{
-    return header.size() == 8 && header.startsWith("GGUF") && (header[4] == 2 || header[4] == 3) && header[5] == 0
-        && header[6] == 0 && header[7] == 0;
-}
-
 } // namespace
 
 QString LocalModelFile::filename() const
@@ -196,6 +190,12 @@ void removeAbandonedTemporaryFiles(const QString &folder)
         if (lockTemporaryFile(file.get()))
             ::unlink(path.constData());
     }
+}
+
+bool isSupportedHeader(const QByteArray &header)
+{
+    return header.size() == 8 && header.startsWith("GGUF") && (header[4] == 2 || header[4] == 3) && header[5] == 0
+        && header[6] == 0 && header[7] == 0;
 }
 
 void importModel(const QString &source, const QString &modelsFolder)

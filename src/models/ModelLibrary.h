@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -35,6 +36,10 @@ QList<LocalModelFile> list(const QString &folder);
 
 // Sorts models by file name in natural, case-insensitive order.
 void sortByName(QList<LocalModelFile> &models);
+
+// The first 8 bytes of a file are a GGUF header of version 2 or 3: the magic "GGUF" and
+// the version as a little-endian 32-bit number.
+bool isSupportedHeader(const QByteArray &header);
 
 // Copies a GGUF file (versions 2 and 3) into the models folder under its own name,
 // through a hidden temporary file, and never replaces an existing file. Whatever

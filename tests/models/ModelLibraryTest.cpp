@@ -89,6 +89,27 @@ TEST_F(ModelLibraryTest, RefusesWhatIsNotARegularSupportedGguf)
     EXPECT_EQ(entries(models), QStringList{QStringLiteral("v2.gguf")}) << "nothing else, no temporary file";
 }
 
+TEST(ModelLibrary, SupportedHeadersAreExactlyTheEightBytesOfVersionTwoOrThree)
+{
+    const struct {
+        QByteArray header;
+        bool supported;
+    } cases[] = {
+        {QByteArray("GGUF\x02\x00\x00\x00", 8), true},
+        {validHeader, true},
+        {QByteArray(), false},
+        {QByteArray("gguf\x03\x00\x00\x00", 8), false},
+        {QByteArray("GGUF\x00\x00\x00\x00", 8), false},
+        {QByteArray("GGUF\x03\x01\x00\x00", 8), false},
+        {QByteArray("GGUF\x03\x00\x01\x00", 8), false},
+        {QByteArray("GGUF\x03\x00\x00\x00", 7), false},
+        {validHeader + 'x', false},
+        {QByteArray("\x03\x00\x00\x00GGUF", 8), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ModelLibrary::isSupportedHeader(c.header), c.supported) << c.header.toHex().constData();
+}
+
 TEST_F(ModelLibraryTest, NeverOverwritesAnExistingFile)
 {
     QDir().mkpath(models);
