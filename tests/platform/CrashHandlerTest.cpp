@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <csignal>
 
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -87,18 +88,28 @@ protected:
         return QDir(spoolFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
 
-    Ending run(const QString &tolvi, const char *consent, const char *crash) const
+    void start(QProcess &process, const QString &tolvi, const char *consent, const char *crash) const
     {
-        QProcess process;
         // The tests' crashes leave no core files.
         process.setChildProcessModifier([] {
             const rlimit none{0, 0};
             ::setrlimit(RLIMIT_CORE, &none);
         });
         process.start(tolvi, {spoolFolder(), QString::fromUtf8(consent), QString::fromUtf8(crash)});
+    }
+
+    static Ending endingOf(QProcess &process)
+    {
         EXPECT_TRUE(process.waitForFinished());
         return {process.exitStatus() == QProcess::CrashExit, process.exitCode(),
                 process.readAllStandardError().toStdString()};
+    }
+
+    Ending run(const QString &tolvi, const char *consent, const char *crash) const
+    {
+        QProcess process;
+        start(process, tolvi, consent, crash);
+        return endingOf(process);
     }
 
     QList<CrashPayload> collect() const
@@ -140,8 +151,9 @@ TEST_F(CrashHandlerTest, EachCrashDiesOfItsSignalAndItsRecordNamesTheCrashingFun
             const CrashPayload::Diagnostic &diagnostic = payloads[0].crashDiagnostics[0];
             EXPECT_EQ(diagnostic.applicationVersion, QStringLiteral(TOLVI_VERSION));
             EXPECT_EQ(diagnostic.buildVersion, QStringLiteral(TOLVI_BUILD_NUMBER));
-            EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]+\\.[0-9]+\\.[0-9]+$")).match(diagnostic.osVersion).hasMatch())
-                << diagnostic.osVersion.toStdString();
+            // The kernel's release begins with its three numbers.
+            const QRegularExpression threeNumbers(QStringLiteral("^[0-9]+\\.[0-9]+\\.[0-9]+$"));
+            EXPECT_TRUE(threeNumbers.match(diagnostic.osVersion).hasMatch()) << diagnostic.osVersion.toStdString();
             EXPECT_TRUE(QSysInfo::kernelVersion().startsWith(diagnostic.osVersion)) << diagnostic.osVersion.toStdString();
             EXPECT_EQ(diagnostic.architecture, QSysInfo::currentCpuArchitecture());
             EXPECT_EQ(diagnostic.signal, crash.signal);
@@ -187,6 +199,24 @@ TEST_F(CrashHandlerTest, AnAbortIsFollowedThroughTheCLibraryIntoTolvi)
     EXPECT_THAT(test::functionAt(cLibrary, abortFrame.value(QStringLiteral("offsetIntoBinaryTextSegment")).toInteger(-1))
                     .toStdString(),
                 HasSubstr("abort"));
+}
+
+TEST_F(CrashHandlerTest, ACrashSignalSentByAnotherProcessIsRecordedAndStillEndsTheProcess)
+{
+    for (const int signal : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGTRAP, SIGABRT}) {
+        SCOPED_TRACE(signal);
+        ASSERT_TRUE(QDir(home.filePath(QStringLiteral("data"))).removeRecursively());
+        QProcess process;
+        start(process, positionIndependentTolvi, "on", "wait-for-a-signal");
+        ASSERT_TRUE(process.waitForReadyRead()) << "the handler is installed";
+        ASSERT_EQ(::kill(pid_t(process.processId()), signal), 0);
+        const Ending ending = endingOf(process);
+        ASSERT_TRUE(ending.crashed) << ending.errors;
+        EXPECT_EQ(ending.signalOrStatus, signal);
+        const QList<CrashPayload> payloads = collect();
+        ASSERT_EQ(payloads.size(), 1);
+        EXPECT_EQ(payloads[0].crashDiagnostics.value(0).signal, signal);
+    }
 }
 
 TEST_F(CrashHandlerTest, WithoutConsentNothingIsWritten)

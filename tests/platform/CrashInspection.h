@@ -50,7 +50,8 @@ inline QString functionAt(const QString &file, qint64 address)
 // chain of frames, the root first; fails the test where the tree has another shape.
 inline QList<QJsonObject> frameChain(const QByteArray &callStackTree)
 {
-    const QJsonObject tree = QJsonDocument::fromJson(callStackTree).object().value(QStringLiteral("callStackTree")).toObject();
+    const QJsonObject tree =
+        QJsonDocument::fromJson(callStackTree).object().value(QStringLiteral("callStackTree")).toObject();
     const QJsonArray callStacks = tree.value(QStringLiteral("callStacks")).toArray();
     EXPECT_EQ(callStacks.size(), 1) << callStackTree.toStdString();
     const QJsonObject callStack = callStacks.first().toObject();

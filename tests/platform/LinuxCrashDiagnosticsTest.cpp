@@ -364,7 +364,8 @@ TEST_F(LinuxCrashDiagnosticsTest, APartialRecordIsLeftToItsWriterAndRemovedOnceA
     spool(QStringLiteral("notes.txt"), "not the handler's");
 
     EXPECT_TRUE(collect().isEmpty()) << "a partial record is no crash yet";
-    EXPECT_EQ(spooled(), QStringList({QStringLiteral("000000000002-000000000-200-0.partial"), QStringLiteral("notes.txt")}));
+    EXPECT_EQ(spooled(),
+              QStringList({QStringLiteral("000000000002-000000000-200-0.partial"), QStringLiteral("notes.txt")}));
 }
 
 TEST_F(LinuxCrashDiagnosticsTest, DiscardingForgetsEveryRecord)

@@ -47,9 +47,16 @@ void restorePreviousAction(int signal) noexcept
     }
 }
 
+// A fault of the instruction itself, which happens again when the handler returns.
+bool isInstructionFault(int signal, const siginfo_t &info)
+{
+    const bool fromKernel = info.si_code > 0;
+    return fromKernel && (signal == SIGSEGV || signal == SIGBUS || signal == SIGILL || signal == SIGFPE);
+}
+
 // Every crash signal stays blocked while this runs (sa_mask), so a crash inside it is
 // not delivered to it again: the kernel ends the process with the default action.
-void handleCrash(int signal, siginfo_t *, void *context)
+void handleCrash(int signal, siginfo_t *info, void *context)
 {
     const int savedErrno = errno;
     if (handling.exchange(true)) {
@@ -67,10 +74,13 @@ void handleCrash(int signal, siginfo_t *, void *context)
         CrashRecordWriter::write(spoolFolder, {signal, time, frames, frameCount});
         ::alarm(0);
     }
-    // Sent again, the signal waits while it is blocked here and reaches the previous
-    // disposition as soon as the handler returns, whatever raised it first.
+    // The previous disposition takes the signal over as soon as the handler returns: a
+    // faulting instruction faults again, with its own details (the address, for a core
+    // dump); anything else (abort, a breakpoint, a signal sent by a process) is sent
+    // again, and waits while it is blocked here.
     restorePreviousAction(signal);
-    ::tgkill(::getpid(), ::gettid(), signal);
+    if (!isInstructionFault(signal, *info))
+        ::tgkill(::getpid(), ::gettid(), signal);
     errno = savedErrno;
 }
 

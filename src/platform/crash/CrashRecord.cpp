@@ -3,7 +3,6 @@
 #include "platform/crash/CrashRecordFormat.h"
 #include "platform/crash/UnsignedNumber.h"
 
-#include <algorithm>
 #include <limits>
 
 namespace tolvi {
@@ -97,9 +96,11 @@ std::optional<CrashRecord> parseCrashRecord(QByteArrayView file)
     record.machine = QString::fromUtf8(reader.field("machine"));
     record.signal = int(reader.numberField("signal", 64));
 
+    // "<seconds> <nanoseconds>"
     const QByteArrayView time = reader.field("time");
     const qsizetype space = time.indexOf(' ');
-    const quint64 seconds = reader.checked(parseUnsignedNumber(time.first(std::max(space, qsizetype(0))), 10), latestSeconds);
+    const quint64 seconds =
+        reader.checked(parseUnsignedNumber(space < 0 ? QByteArrayView() : time.first(space), 10), latestSeconds);
     const quint64 nanoseconds = reader.checked(parseUnsignedNumber(time.sliced(space + 1), 10), 999'999'999);
     record.time = QDateTime::fromMSecsSinceEpoch(qint64(seconds * 1000 + nanoseconds / 1'000'000), Qt::UTC);
 
@@ -109,8 +110,10 @@ std::optional<CrashRecord> parseCrashRecord(QByteArrayView file)
     reader.expect("\n");
 
     const quint64 frameCount = reader.numberField("frames", CrashRecordFormat::maximumFrames);
-    for (quint64 i = 0; i < frameCount && !reader.failed(); ++i)
-        record.frames.append(reader.checked(parseUnsignedNumber(reader.line(), 16), std::numeric_limits<quint64>::max()));
+    for (quint64 i = 0; i < frameCount && !reader.failed(); ++i) {
+        const auto address = parseUnsignedNumber(reader.line(), 16);
+        record.frames.append(reader.checked(address, std::numeric_limits<quint64>::max()));
+    }
     reader.expect("maps\n");
     if (reader.failed())
         return std::nullopt;

@@ -7,7 +7,9 @@
 // SIGILL on x86-64, SIGTRAP on AArch64), stack-overflow (SIGSEGV, handled on the main
 // thread's alternate stack), thread-stack-overflow (the same on a thread that prepared
 // its stack), unprepared-thread-stack-overflow (a thread that did not: nothing can run
-// the handler). Exits with 2 on a usage error and 3 when the handler cannot be installed.
+// the handler), wait-for-a-signal (writes "ready" and waits for another process to send
+// a crash signal). Exits with 2 on a usage error and 3 when the handler cannot be
+// installed.
 #include "platform/crash/CrashHandler.h"
 
 #include <cstdint>
@@ -16,6 +18,8 @@
 #include <exception>
 #include <string_view>
 #include <thread>
+
+#include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 // AddressSanitizer's handlers of fatal signals would take the signal over after Tolvi's
@@ -84,6 +88,13 @@ const struct {
     {"stack-overflow", &overflowTheStack},
     {"thread-stack-overflow", [] { overflowTheStackOfAThread(true); }},
     {"unprepared-thread-stack-overflow", [] { overflowTheStackOfAThread(false); }},
+    {"wait-for-a-signal",
+     [] {
+         std::puts("ready");
+         std::fflush(stdout);
+         for (;;)
+             ::pause();
+     }},
 };
 
 } // namespace
