@@ -112,6 +112,7 @@ protected:
 
 TEST_F(LinuxCrashDiagnosticsTest, ARecordBecomesOnePayloadDatedAtTheCrashAndIsDeleted)
 {
+    EXPECT_TRUE(collect().isEmpty()) << "no spool folder yet: no crash";
     Record record;
     record.frames = {"1000", "2000"}; // outside every mapped file
     spool(recordName(1), record.text());

@@ -50,18 +50,13 @@ _Unwind_Reason_Code visitFrame(_Unwind_Context *context, void *argument)
     return _URC_NO_REASON;
 }
 
-_Unwind_Reason_Code countFrame(_Unwind_Context *, void *argument)
-{
-    ++*static_cast<int *>(argument);
-    return _URC_NO_REASON;
-}
-
 } // namespace
 
 void prepare()
 {
-    int frames = 0;
-    _Unwind_Backtrace(&countFrame, &frames);
+    // A walk with no room records nothing.
+    Walk walk{0, nullptr, 0, 0, false};
+    _Unwind_Backtrace(&visitFrame, &walk);
 }
 
 std::size_t capture(const ucontext_t &interrupted, std::uintptr_t *addresses, std::size_t capacity) noexcept

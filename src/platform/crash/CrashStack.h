@@ -7,8 +7,8 @@
 
 namespace tolvi::CrashStack {
 
-// Makes the first walk outside a signal handler: the unwinder sets itself up once
-// (pthread_once, lazy binding), which is not safe inside a handler.
+// Makes a first walk outside a signal handler: the unwinder sets itself up once
+// (pthread_once, lazy binding of its functions), which is not safe inside a handler.
 void prepare();
 
 // The interrupted thread's stack as a signal handler sees it: the instruction that was
