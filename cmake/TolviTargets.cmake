@@ -3,6 +3,10 @@ add_library(tolvi_warnings INTERFACE)
 target_compile_options(tolvi_warnings INTERFACE -Wall -Wextra -Wpedantic)
 target_compile_definitions(tolvi_warnings INTERFACE
   QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_KEYWORDS QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
+# The crash handler walks a crashed thread's stack by its call-frame information, which
+# must hold at every instruction, not only at calls (the compiler's default on x86-64
+# and AArch64, kept whatever the build type).
+target_compile_options(tolvi_warnings INTERFACE -fasynchronous-unwind-tables)
 
 if(TOLVI_SANITIZE)
   target_compile_options(tolvi_warnings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # toolchain and tests
   cmake ninja-build g++ pkg-config
+  # readelf, addr2line and objcopy: the crash diagnostics tests look at binaries as developers do
+  binutils
   libgtest-dev libgmock-dev libbenchmark-dev
   # Qt 6 and coroutines
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-svg-dev

@@ -1,5 +1,7 @@
 #include "platform/GLibThread.h"
 
+#include "platform/crash/CrashHandler.h"
+
 #include <glib.h>
 
 namespace tolvi {
@@ -23,6 +25,7 @@ GLibThread::GLibThread()
     : context_(g_main_context_new())
     , loop_(g_main_loop_new(context_, false))
     , thread_([this] {
+        CrashHandler::prepareThread();
         g_main_context_push_thread_default(context_);
         g_main_loop_run(loop_);
         g_main_context_pop_thread_default(context_);

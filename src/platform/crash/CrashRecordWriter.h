@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <ctime>
+
+namespace tolvi::CrashRecordWriter {
+
+struct Crash {
+    int signal;
+    timespec time; // CLOCK_REALTIME
+    const std::uintptr_t *frames;
+    std::size_t frameCount;
+};
+
+// Writes the crash's record (CrashRecordFormat.h) with this process's executable,
+// kernel and memory map into a new file of `folder`: mode 0600, never over an existing
+// file or through a link. False when no complete record could be written; nothing
+// partial is left then. Async-signal-safe: no allocation, no locks, system calls only.
+bool write(const char *folder, const Crash &crash) noexcept;
+
+} // namespace tolvi::CrashRecordWriter
