@@ -138,26 +138,6 @@ void bareRequest(benchmark::State &state)
         test::await(sendBare(texts[next++ % texts.size()]));
 }
 
-void refreshOnly(benchmark::State &state)
-{
-    for (auto _ : state)
-        setup->runtime->refreshModels();
-}
-void switchOnly(benchmark::State &state)
-{
-    for (auto _ : state)
-        test::await(setup->runtime->switchModel(ModelAlias::light, {}));
-}
-QCoro::Task<void> prepareEngine()
-{
-    HyMTTranslationEngine engine(QStringLiteral("zh-Hans"), &setup->network, setup->runtime->localServer(), ModelAlias::light);
-    co_await engine.prepare({});
-}
-void prepareOnly(benchmark::State &state)
-{
-    for (auto _ : state)
-        test::await(prepareEngine());
-}
 QCoro::Task<void> engineOnce(QString text)
 {
     HyMTTranslationEngine engine(QStringLiteral("zh-Hans"), &setup->network, setup->runtime->localServer(),

@@ -77,4 +77,8 @@ private:
 // Waits for `duration`; ends early with CancelledError when the token is cancelled.
 QCoro::Task<void> sleepFor(std::chrono::milliseconds duration, CancellationToken token);
 
+// Likewise, on a clock that keeps counting while the computer is suspended: a wait that
+// a suspension interrupted ends within a second of the resumption once it is due.
+QCoro::Task<void> sleepCountingSuspension(std::chrono::milliseconds duration, CancellationToken token);
+
 } // namespace tolvi

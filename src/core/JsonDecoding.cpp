@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <cmath>
+
 namespace tolvi::JsonDecoding {
 
 namespace {
@@ -49,6 +51,23 @@ std::optional<QString> optionalString(const QJsonObject &object, const QString &
     if (!value.isString())
         throw typeMismatch(key, "a string");
     return value.toString();
+}
+
+double requiredNumber(const QJsonObject &object, const QString &key)
+{
+    const QJsonValue value = member(object, key);
+    if (!value.isDouble())
+        throw typeMismatch(key, "a number");
+    return value.toDouble();
+}
+
+qint64 requiredInteger(const QJsonObject &object, const QString &key)
+{
+    const double number = requiredNumber(object, key);
+    // 2^63 itself is out of range; every double below it converts exactly.
+    if (!std::isfinite(number) || std::trunc(number) != number || number < -0x1p63 || number >= 0x1p63)
+        throw typeMismatch(key, "an integer");
+    return qint64(number);
 }
 
 QJsonObject requiredObject(const QJsonObject &object, const QString &key)

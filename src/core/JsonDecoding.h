@@ -17,6 +17,9 @@ QJsonObject parseObject(const QByteArray &json);
 
 QString requiredString(const QJsonObject &object, const QString &key);
 std::optional<QString> optionalString(const QJsonObject &object, const QString &key);
+double requiredNumber(const QJsonObject &object, const QString &key);
+// A number without a fractional part that fits 64 bits.
+qint64 requiredInteger(const QJsonObject &object, const QString &key);
 QJsonObject requiredObject(const QJsonObject &object, const QString &key);
 QJsonArray requiredArray(const QJsonObject &object, const QString &key);
 QJsonObject objectElement(const QJsonArray &array, qsizetype index, const QString &arrayKey);

@@ -1,5 +1,8 @@
 #include "crashreporting/CrashReport.h"
 
+#include "core/Error.h"
+#include "core/JsonDecoding.h"
+
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -74,13 +77,12 @@ bool isValid(const CrashReport &report)
     return true;
 }
 
-QByteArray encodeForUpload(const CrashReport &report)
+QJsonObject toJson(const CrashReport &report)
 {
     QJsonArray frames;
     for (const CrashReport::Frame &frame : report.frames)
         frames.append(toJson(frame));
-    // QJsonObject keeps its keys sorted, so the compact document is the sorted form.
-    const QJsonObject object{
+    return {
         {QStringLiteral("v"), report.v},
         {QStringLiteral("appVersion"), report.appVersion},
         {QStringLiteral("build"), report.build},
@@ -90,7 +92,37 @@ QByteArray encodeForUpload(const CrashReport &report)
         {QStringLiteral("signal"), report.signal},
         {QStringLiteral("frames"), frames},
     };
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+std::optional<CrashReport> crashReportFromJson(const QJsonObject &object)
+{
+    using namespace JsonDecoding;
+    try {
+        CrashReport report;
+        report.v = requiredInteger(object, QStringLiteral("v"));
+        report.appVersion = requiredString(object, QStringLiteral("appVersion"));
+        report.build = requiredString(object, QStringLiteral("build"));
+        report.osVersion = requiredString(object, QStringLiteral("osVersion"));
+        report.architecture = requiredString(object, QStringLiteral("architecture"));
+        report.exceptionType = requiredInteger(object, QStringLiteral("exceptionType"));
+        report.signal = requiredInteger(object, QStringLiteral("signal"));
+        const QJsonArray frames = requiredArray(object, QStringLiteral("frames"));
+        for (qsizetype i = 0; i < frames.size(); ++i) {
+            const QJsonObject frame = objectElement(frames, i, QStringLiteral("frames"));
+            report.frames.append({requiredString(frame, QStringLiteral("binaryUUID")),
+                                  requiredInteger(frame, QStringLiteral("offset")),
+                                  requiredString(frame, QStringLiteral("module"))});
+        }
+        return report;
+    } catch (const DecodingError &) {
+        return std::nullopt;
+    }
+}
+
+QByteArray encodeForUpload(const CrashReport &report)
+{
+    // QJsonObject keeps its keys sorted, so the compact document is the sorted form.
+    return QJsonDocument(toJson(report)).toJson(QJsonDocument::Compact);
 }
 
 QString fingerprint(const CrashReport &report)

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace tolvi {
 
@@ -39,6 +42,11 @@ struct CrashReport {
 // The allow-list every report passes before it is stored and before it is sent.
 bool isValid(const CrashReport &report);
 bool isValid(const CrashReport::Frame &frame);
+
+// The report as a JSON object with every field, and back: nothing when a field is
+// missing or of another type (whether the values are allowed is isValid's question).
+QJsonObject toJson(const CrashReport &report);
+std::optional<CrashReport> crashReportFromJson(const QJsonObject &object);
 
 // The upload body: one compact UTF-8 JSON object with sorted keys at every level and
 // every field present.

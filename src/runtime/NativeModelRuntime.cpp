@@ -2,6 +2,7 @@
 
 #include "core/EngineIdentifiers.h"
 #include "core/Error.h"
+#include "core/PrivateFile.h"
 #include "core/FileDescriptor.h"
 #include "core/NetworkReply.h"
 #include "core/ProcessStart.h"
@@ -238,7 +239,7 @@ QCoro::Task<void> NativeModelRuntime::launchWithLock(NativeRuntimeProfile profil
     checkPort();
     key_ = RuntimeStateFiles::generateKey();
     const QString keyFile = runtime.filePath(RuntimeStateFiles::keyFile);
-    RuntimeStateFiles::writePrivateFile(keyFile, key_.toUtf8());
+    writePrivateFile(keyFile, key_.toUtf8());
     const FileDescriptor log(createEmptyLog(runtime.filePath(RuntimeStateFiles::logFile)));
 
     const QString portText = QString::number(port_);
@@ -291,10 +292,10 @@ QCoro::Task<void> NativeModelRuntime::launchWithLock(NativeRuntimeProfile profil
         co_await sleepFor(readinessPollInterval, token);
     }
 
-    RuntimeStateFiles::writePrivateFile(
+    writePrivateFile(
         runtime.filePath(RuntimeStateFiles::stateFile),
         RuntimeStateFiles::compactJson(RuntimeStateFiles::runtimeState(verification, profile, expectations_.backend)));
-    RuntimeStateFiles::writePrivateFile(
+    writePrivateFile(
         runtime.filePath(RuntimeStateFiles::choiceFile),
         RuntimeStateFiles::compactJson({{QStringLiteral("profile"), profile.choiceValue()}}));
 }

@@ -8,26 +8,14 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <sys/random.h>
 
 namespace tolvi::RuntimeStateFiles {
 
 namespace {
-constexpr auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr qsizetype keyBytes = 32;
 } // namespace
-
-void writePrivateFile(const QString &path, const QByteArray &content)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(ownerOnly) || file.write(content) != content.size()
-        || !file.commit())
-        throw PlatformError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
-    if (!QFile::setPermissions(path, ownerOnly))
-        throw PlatformError(QStringLiteral("Cannot set the permissions of %1").arg(path));
-}
 
 QString generateKey()
 {

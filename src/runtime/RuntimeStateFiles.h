@@ -16,10 +16,6 @@ inline const QString logFile = QStringLiteral("hymt-server.log");
 inline const QString stateFile = QStringLiteral("hymt-runtime.json");
 inline const QString choiceFile = QStringLiteral("model-choice.json");
 
-// Replaces `path` atomically by `content` and sets its permissions to 0600.
-// Throws PlatformError.
-void writePrivateFile(const QString &path, const QByteArray &content);
-
 // A fresh bearer key: 32 bytes from the system's secure random generator in standard
 // Base64 (44 characters). Throws the runtime's credentials error.
 QString generateKey();

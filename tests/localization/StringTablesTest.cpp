@@ -42,8 +42,9 @@ TEST(StringTablesTest, EveryEnglishKeyRendersInEnglish)
     EXPECT_GT(keys.size(), 150);
     for (const QString &key : keys) {
         const QString english = AppLocalization::text(key, QStringLiteral("en"), tables);
-        if (hasChinese(key)) // a format such as "%lld pt" reads the same everywhere
+        if (hasChinese(key)) { // a format such as "%lld pt" reads the same everywhere
             EXPECT_NE(english, key) << key.toStdString();
+        }
         EXPECT_FALSE(hasChinese(english)) << key.toStdString() << " -> " << english.toStdString();
     }
 }

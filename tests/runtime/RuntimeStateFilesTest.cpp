@@ -67,22 +67,6 @@ TEST(RuntimeStateFiles, KeysAre32RandomBytesInBase64)
     EXPECT_EQ(keys.size(), 20);
 }
 
-TEST(RuntimeStateFiles, PrivateFilesAreReplacedWithOwnerOnlyPermissions)
-{
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("state.json"));
-    test::writeFile(path, "old content that is longer");
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
-    writePrivateFile(path, "{}");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("{}"));
-    EXPECT_EQ(QFile::permissions(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
-                                            | QFileDevice::WriteUser);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("state.json")});
-    EXPECT_THROW(writePrivateFile(folder.filePath(QStringLiteral("missing/state.json")), "{}"), PlatformError);
-}
-
 TEST(RuntimeStateFiles, RuntimeStateAddsTheStartsMembersToTheManifest)
 {
     const QMap<QString, QString> verification{{QStringLiteral("sourceRevision"), QStringLiteral("rev")},

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QHostAddress>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -14,9 +15,19 @@ namespace tolvi::test {
 
 // A small HTTP/1.1 server on a free loopback port, in the test's own process, that
 // answers each path as its route says: any status and headers, a redirect, a body cut
-// short, or a body sent slowly. It counts the requests each path received.
+// short, or a body sent slowly. It keeps the requests it received, bodies included.
 class FileServer : public QObject {
 public:
+    struct Request {
+        QByteArray method;
+        QString path;
+        QList<QPair<QByteArray, QByteArray>> headers; // as sent, names in their own case
+        QByteArray body;
+
+        // The value of the header with this name in any case; empty when absent.
+        QByteArray header(const QByteArray &name) const;
+    };
+
     struct Route {
         int status = 200;
         QByteArray body;
@@ -46,20 +57,24 @@ public:
     void route(const QString &path, Route route);
     QUrl url(const QString &path) const;
     // How many requests asked for `path` so far.
-    int requests(const QString &path) const { return requests_.value(path); }
+    int requests(const QString &path) const;
+    // Every request received so far, in order.
+    const QList<Request> &received() const { return received_; }
 
 protected:
-    // Serves over `listener`, which is not yet listening; `scheme` names it in url().
-    FileServer(std::unique_ptr<QTcpServer> listener, QString scheme);
+    // Serves over `listener`, which is not yet listening, on this address and port (0: a
+    // free one); `scheme` names it in url().
+    FileServer(std::unique_ptr<QTcpServer> listener, QString scheme, const QHostAddress &address, quint16 port);
     const QTcpServer &listener() const { return *server_; }
 
 private:
+    void readRequest(QTcpSocket *socket);
     void serve(QTcpSocket *socket, const Route &route);
 
     std::unique_ptr<QTcpServer> server_;
     QString scheme_;
     QHash<QString, Route> routes_;
-    QHash<QString, int> requests_;
+    QList<Request> received_;
 };
 
 } // namespace tolvi::test

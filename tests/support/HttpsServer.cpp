@@ -21,9 +21,10 @@ QByteArray readAll(const QString &path)
     return file.readAll();
 }
 
-// A TLS listener with a fresh self-signed P-256 certificate for the loopback address.
-std::unique_ptr<QTcpServer> secureListener()
+// A TLS listener with a fresh self-signed P-256 certificate for this address.
+std::unique_ptr<QTcpServer> secureListener(const QHostAddress &address)
 {
+    const QString name = address.toString();
     QTemporaryDir folder;
     if (!folder.isValid())
         throw std::runtime_error("cannot create a folder for the certificate");
@@ -35,8 +36,8 @@ std::unique_ptr<QTcpServer> secureListener()
                   {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
                    QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
                    QStringLiteral("-keyout"), key, QStringLiteral("-out"), certificate, QStringLiteral("-days"),
-                   QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
-                   QStringLiteral("subjectAltName=IP:127.0.0.1")});
+                   QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=") + name, QStringLiteral("-addext"),
+                   QStringLiteral("subjectAltName=IP:") + name});
     if (!openssl.waitForFinished(30'000) || openssl.exitStatus() != QProcess::NormalExit || openssl.exitCode() != 0)
         throw std::runtime_error("openssl cannot make a certificate: " + openssl.readAll().toStdString());
 
@@ -53,8 +54,8 @@ std::unique_ptr<QTcpServer> secureListener()
 
 } // namespace
 
-HttpsServer::HttpsServer()
-    : FileServer(secureListener(), QStringLiteral("https"))
+HttpsServer::HttpsServer(const QHostAddress &address, quint16 port)
+    : FileServer(secureListener(address), QStringLiteral("https"), address, port)
     , certificate_(static_cast<const QSslServer &>(listener()).sslConfiguration().localCertificate())
 {
 }

@@ -81,8 +81,9 @@ TEST_F(SettingsControllerTest, OnlyASourceOtherThanAutoDetectCanBeUnavailable)
         window->setSource(QString::fromUtf8(example.source));
         EXPECT_EQ(values(window->sources()), example.expected) << example.source;
         EXPECT_EQ(window->sources().first().label, QStringLiteral("自动识别"));
-        if (example.expected.size() > 1 && example.expected.last() == QLatin1String("ja"))
+        if (example.expected.size() > 1 && example.expected.last() == QLatin1String("ja")) {
             EXPECT_EQ(window->sources().last().label, unavailable);
+        }
     }
 }
 

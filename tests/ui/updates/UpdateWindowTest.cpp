@@ -70,7 +70,7 @@ TEST_F(UpdateWindowTest, QuestionsAreAnsweredByTheUsersChoiceOrByClosing)
 TEST_F(UpdateWindowTest, ClosingDuringACheckOrDownloadCancelsIt)
 {
     QSignalSpy cancelled(&controller, &UpdateUserDriver::cancelRequested);
-    for (const auto show : {std::function<void()>([&] { controller.showChecking(); }),
+    for (const auto &show : {std::function<void()>([&] { controller.showChecking(); }),
                             std::function<void()>([&] { controller.showDownloading(10, 100); }),
                             std::function<void()>([&] { controller.showVerifying(); })}) {
         show();
