@@ -28,7 +28,9 @@ AppServices::AppServices(Platform platform, QStringList arguments, RuntimeSettin
                platform.desktop.primary(), platform.desktop.clipboard(), platform.desktop.keystroke()})
     , updater_(platform.updateChannel, arguments_, platform.makeUpdater)
     , runtime_(platform.network, std::move(runtime))
+    , crashReporter_(platform.settings, platform.crashDiagnostics, platform.crashReports)
 {
+    crashReporter_.start();
     applyInterfaceLanguage();
 
     const int status = platform_.shortcut.installHandler();
@@ -138,7 +140,8 @@ void AppServices::openSettings()
     if (!settingsWindow_) {
         auto controller = SettingsController::create({platform_.settings, reader_, runtime_, *this, platform_.login});
         keepTrackOf(controller);
-        settingsWindow_ = new SettingsView(std::move(controller), platform_.settings, platform_.files, updater_);
+        settingsWindow_ = new SettingsView(std::move(controller), platform_.settings, platform_.files, updater_,
+                                          crashReporter_);
         settingsWindow_->setAttribute(Qt::WA_DeleteOnClose);
     }
     settingsWindow_->show();

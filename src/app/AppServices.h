@@ -1,5 +1,6 @@
 #pragma once
 
+#include "crashreporting/CrashReporter.h"
 #include "models/RuntimeSettings.h"
 #include "selection/SelectedTextReader.h"
 #include "ui/common/WindowServices.h"
@@ -16,6 +17,7 @@ class QNetworkAccessManager;
 namespace tolvi {
 
 class CompactWindow;
+class CrashDiagnosticsSource;
 class ContentView;
 class DesktopSession;
 class FileManager;
@@ -25,7 +27,8 @@ class SettingsStore;
 class SystemTranslationService;
 
 // The application-wide services, created once at launch: the selection reader, the
-// local runtime's controller, the global shortcut and the selection panel it opens,
+// updater, the local runtime's controller, the crash reporter, the global shortcut and
+// the selection panel it opens,
 // the languages of the system engine, and the actions that several windows share.
 // Every window is made here, with them.
 class AppServices final : public WindowServices {
@@ -39,6 +42,9 @@ public:
         FileManager &files;
         GlobalShortcut &shortcut;
         LoginItem &login;
+        CrashDiagnosticsSource &crashDiagnostics;
+        // Where crash reports go: nowhere without an endpoint.
+        CrashReporterConfiguration crashReports = {};
         // The build's update channel, and how the updater for it is made.
         std::optional<UpdateConfiguration> updateChannel = std::nullopt;
         AppUpdater::Factory makeUpdater = {};
@@ -51,6 +57,7 @@ public:
     SelectedTextReader &selectionReader() { return reader_; }
     RuntimeSettings &runtime() { return runtime_; }
     AppUpdater &updater() { return updater_; }
+    CrashReporter &crashReporter() { return crashReporter_; }
     SettingsStore &settings() { return platform_.settings; }
     // The selection panel, once it was first shown.
     CompactWindow *panel() const { return panel_.get(); }
@@ -85,6 +92,7 @@ private:
     SelectedTextReader reader_;
     AppUpdater updater_;
     RuntimeSettings runtime_;
+    CrashReporter crashReporter_;
     QString shortcutError_;
     QSet<QString> systemLanguageCodes_;
     bool handlerInstalled_ = false;

@@ -6,12 +6,15 @@
 #include "app/TrayItem.h"
 #include "benchmark/HeadlessBenchmark.h"
 #include "core/BuildInfo.h"
+#include "core/Error.h"
 #include "core/SettingsStore.h"
 #include "platform/ApertiumTranslation.h"
 #include "platform/DesktopSession.h"
 #include "platform/FileManager.h"
 #include "platform/LoginItem.h"
 #include "platform/PackageKitInstaller.h"
+#include "platform/crash/CrashHandler.h"
+#include "platform/crash/LinuxCrashDiagnostics.h"
 #include "platform/X11GlobalShortcut.h"
 #include "runtime/NativeRuntimePaths.h"
 #include "ui/updates/UpdateWindow.h"
@@ -42,6 +45,20 @@ void exitWith(QCoro::Task<int> &&task)
     });
 }
 
+// Records crashes from here on, with the user's consent only; a process that cannot
+// record them still runs.
+void installCrashHandler()
+{
+    try {
+        tolvi::CrashHandler::install(tolvi::CrashHandler::defaultSpoolFolder());
+    } catch (const tolvi::Error &error) {
+        print(stderr, QStringLiteral("Crashes will not be recorded: %1\n").arg(error.description()));
+        return;
+    }
+    tolvi::CrashHandler::setConsent(
+        tolvi::SettingsStore::shared().boolean(tolvi::SettingsStore::Key::anonymousCrashReportsEnabled));
+}
+
 void nameApplication()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Tolvi"));
@@ -53,6 +70,7 @@ void nameApplication()
 
 int main(int argc, char *argv[])
 {
+    installCrashHandler();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -117,6 +135,9 @@ int main(int argc, char *argv[])
     tolvi::X11GlobalShortcut shortcut;
     tolvi::XdgAutostartEntry login(QCoreApplication::applicationFilePath());
     tolvi::SettingsStore &settings = tolvi::SettingsStore::shared();
+    tolvi::LinuxCrashDiagnostics crashDiagnostics(tolvi::CrashHandler::defaultSpoolFolder());
+    tolvi::CrashReporterConfiguration crashReports;
+    crashReports.endpoint = QUrl(QStringLiteral(TOLVI_CRASH_REPORT_ENDPOINT));
     tolvi::UpdateWindowController updatePrompts(settings);
     tolvi::UpdateWindow updateWindow(updatePrompts);
     tolvi::PackageKitInstaller installer;
@@ -125,8 +146,11 @@ int main(int argc, char *argv[])
                                               {settings, updatePrompts, installer, tolvi::displayVersion()});
     };
     tolvi::AppServices services({settings, &network, systemTranslation, desktop, files, shortcut, login,
-                                 tolvi::UpdateConfiguration::fromBuild(), makeUpdater},
+                                 crashDiagnostics, crashReports, tolvi::UpdateConfiguration::fromBuild(), makeUpdater},
                                 arguments);
+    tolvi::CrashReporter &reporter = services.crashReporter();
+    QObject::connect(&reporter, &tolvi::CrashReporter::isEnabledChanged,
+                     [&reporter] { tolvi::CrashHandler::setConsent(reporter.isEnabled()); });
 
     std::unique_ptr<tolvi::TrayItem> tray;
     tolvi::MainWindow window(services, [&tray] { return tray && tray->isShown(); });

@@ -13,7 +13,14 @@
 
 namespace tolvi {
 
+// What every worker thread of runOffMainThread and SerialWorker runs once, before its
+// first piece of work (the crash handler's alternate signal stack); set once at start,
+// before any work runs.
+void setWorkerThreadPreparation(void (*prepare)());
+
 namespace detail {
+
+void prepareWorkerThread();
 
 template<typename Result>
 using WorkValue = std::conditional_t<std::is_void_v<Result>, std::monostate, Result>;
@@ -41,6 +48,7 @@ QCoro::Task<Result> runOffMainThread(Work work, QThreadPool *pool = QThreadPool:
 {
     using Outcome = detail::WorkOutcome<Result>;
     QFuture<Outcome> future = QtConcurrent::run(pool, [work = std::move(work)]() -> Outcome {
+        detail::prepareWorkerThread();
         try {
             if constexpr (std::is_void_v<Result>) {
                 work();

@@ -14,6 +14,7 @@
 #include "ui/settings/SettingsView.h"
 #include "ui/translation/ContentView.h"
 
+#include "support/ScriptedCrashDiagnostics.h"
 #include "support/TestEnvironment.h"
 #include "support/WidgetInspection.h"
 
@@ -65,7 +66,9 @@ protected:
         RuntimeSettingsConfiguration runtime;
         runtime.dataDirectory = configuration.filePath(QStringLiteral("data"));
         services = std::make_unique<AppServices>(
-            AppServices::Platform{settings, &network, apertium, desktop, files, shortcut, login}, QStringList(), runtime);
+            AppServices::Platform{settings, &network, apertium, desktop, files, shortcut, login, crashDiagnostics,
+                                  test::keptIn(configuration.filePath(QStringLiteral("crash-reports.json")))},
+            QStringList(), runtime);
         return *services;
     }
 
@@ -77,6 +80,7 @@ protected:
     NoFileManager files;
     ScriptedShortcut shortcut;
     XdgAutostartEntry login{QStringLiteral("tolvi"), configuration.filePath(QStringLiteral("autostart"))};
+    test::ScriptedCrashDiagnostics crashDiagnostics;
     std::unique_ptr<AppServices> services;
 };
 

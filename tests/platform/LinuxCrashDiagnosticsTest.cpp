@@ -4,7 +4,7 @@
 #include "core/BuildInfo.h"
 #include "platform/crash/LinuxCrashDiagnostics.h"
 
-#include "platform/CrashInspection.h"
+#include "support/CrashInspection.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>

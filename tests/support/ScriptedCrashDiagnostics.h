@@ -1,6 +1,7 @@
 #pragma once
 
 #include "crashreporting/CrashReport.h"
+#include "crashreporting/CrashReporter.h"
 #include "platform/crash/CrashDiagnosticsSource.h"
 
 #include <QJsonArray>
@@ -45,6 +46,14 @@ public:
 private:
     QTimer gate_;
 };
+
+// A reporter that keeps its reports in this file and sends them nowhere.
+inline CrashReporterConfiguration keptIn(const QString &storageFile)
+{
+    CrashReporterConfiguration configuration;
+    configuration.storageFile = storageFile;
+    return configuration;
+}
 
 inline const QString crashingBuild = QStringLiteral("0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f9");
 

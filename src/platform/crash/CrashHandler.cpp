@@ -2,6 +2,7 @@
 
 #include "core/DataPaths.h"
 #include "core/Error.h"
+#include "core/Worker.h"
 #include "platform/crash/AlternateSignalStack.h"
 #include "platform/crash/CrashRecordFormat.h"
 #include "platform/crash/CrashRecordWriter.h"
@@ -121,6 +122,7 @@ void install(const QString &folder)
 
     CrashStack::prepare();
     prepareThread();
+    setWorkerThreadPreparation([] { prepareThread(); });
     struct sigaction action {};
     action.sa_sigaction = &handleCrash;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK;

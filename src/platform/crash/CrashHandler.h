@@ -25,7 +25,8 @@ void setConsent(bool consent) noexcept;
 
 // Gives the calling thread an alternate signal stack of at least 64 KiB for the rest of
 // its life, so that the handler still runs when the thread overflows its own stack.
-// Every thread Tolvi starts calls it first thing; calling it again does nothing. False
+// Every thread Tolvi starts calls it first thing (the worker threads of core/Worker.h
+// through the preparation `install` sets); calling it again does nothing. False
 // when no stack could be set: the thread runs on, but a stack overflow on it ends the
 // process without a record.
 bool prepareThread() noexcept;

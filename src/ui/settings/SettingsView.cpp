@@ -6,6 +6,7 @@
 #include "ui/common/WindowAppearance.h"
 #include "ui/settings/ModelSection.h"
 #include "ui/settings/SettingsController.h"
+#include "ui/settings/CrashReportSettingsSection.h"
 #include "ui/settings/UpdateSettingsView.h"
 
 #include <QCheckBox>
@@ -75,7 +76,7 @@ void setLink(QLabel *label, const QString &text, const QUrl &address)
 } // namespace
 
 SettingsView::SettingsView(std::shared_ptr<SettingsController> controller, SettingsStore &settings, FileManager &files,
-                           AppUpdater &updater, QWidget *parent)
+                           AppUpdater &updater, CrashReporter &crashReporter, QWidget *parent)
     : QScrollArea(parent)
     , controller_(std::move(controller))
 {
@@ -160,6 +161,9 @@ SettingsView::SettingsView(std::shared_ptr<SettingsController> controller, Setti
     permissionButtons->addWidget(refreshPermission_);
     permissionButtons->addStretch();
     section->addLayout(permissionButtons);
+
+    section = addSection(crashReportsTitle_);
+    section->addWidget(new CrashReportSettingsSection(crashReporter, settings, content));
 
     section = addSection(helpTitle_);
     help_ = link(content);
@@ -307,6 +311,7 @@ void SettingsView::render()
     setLabel(openPermission_, text("打开辅助功能设置"));
     setLabel(refreshPermission_, text("重新检测权限"));
 
+    setLabel(crashReportsTitle_, CrashReportSettingsSection::title(language));
     setLabel(helpTitle_, chinese ? QStringLiteral("帮助与隐私") : QStringLiteral("Help and privacy"));
     setLink(help_, chinese ? QStringLiteral("使用帮助") : QStringLiteral("Help"), state.helpUrl());
     setLink(privacy_, chinese ? QStringLiteral("隐私政策") : QStringLiteral("Privacy policy"), state.privacyUrl());

@@ -14,6 +14,7 @@ class QVBoxLayout;
 namespace tolvi {
 
 class AppUpdater;
+class CrashReporter;
 class FileManager;
 class ModelSection;
 class SettingsController;
@@ -26,7 +27,7 @@ class SettingsView final : public QScrollArea {
     Q_OBJECT
 public:
     SettingsView(std::shared_ptr<SettingsController> controller, SettingsStore &settings, FileManager &files,
-                 AppUpdater &updater, QWidget *parent = nullptr);
+                 AppUpdater &updater, CrashReporter &crashReporter, QWidget *parent = nullptr);
     ~SettingsView() override;
 
     SettingsController &controller() const { return *controller_; }
@@ -80,6 +81,8 @@ private:
     QLabel *permission_ = nullptr;
     QPushButton *openPermission_ = nullptr;
     QPushButton *refreshPermission_ = nullptr;
+
+    QLabel *crashReportsTitle_ = nullptr;
 
     QLabel *helpTitle_ = nullptr;
     QLabel *help_ = nullptr;

@@ -8,8 +8,10 @@
 #include "localization/AppLocalization.h"
 #include "ui/settings/ModelDropZone.h"
 #include "ui/settings/SettingsView.h"
+#include "crashreporting/CrashReporter.h"
 #include "updates/AppUpdater.h"
 
+#include "support/ScriptedCrashDiagnostics.h"
 #include "support/WidgetInspection.h"
 
 #include <QAbstractButton>
@@ -34,7 +36,7 @@ class SettingsViewTest : public test::SettingsFixture {
 protected:
     SettingsView &show(SettingsConfiguration configuration = testConfiguration())
     {
-        view = std::make_unique<SettingsView>(make(std::move(configuration)), settings, files, updater);
+        view = std::make_unique<SettingsView>(make(std::move(configuration)), settings, files, updater, crashReporter);
         view->show();
         return *view;
     }
@@ -73,6 +75,8 @@ protected:
 
     test::RecordingFileManager files;
     AppUpdater updater{std::nullopt, {}, {}}; // a build without an update channel
+    test::ScriptedCrashDiagnostics crashDiagnostics;
+    CrashReporter crashReporter{settings, crashDiagnostics, test::keptIn(data.filePath(QStringLiteral("crash-reports.json")))};
     std::unique_ptr<SettingsView> view;
 };
 
@@ -80,7 +84,8 @@ TEST_F(SettingsViewTest, EverySectionAndControlIsThereNamedByItsText)
 {
     SettingsView &window = show();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("设置"));
-    for (const char *name : {"界面语言", "翻译", "外观", "操作与启动", "混元模型", "权限", "帮助与隐私", "版本与更新",
+    for (const char *name : {"界面语言", "翻译", "外观", "操作与启动", "混元模型", "权限", "诊断", "匿名崩溃报告（可选）",
+                             "帮助与隐私", "版本与更新",
                              "默认引擎", "原文语言", "目标语言", "读取选区后自动翻译", "翻译窗口保持置顶", "主题",
                              "原文与译文字号", "选区翻译快捷键", "登录时启动应用", "状态", "检测", "启动", "停止",
                              "本地模型", "在文件管理器中显示模型", "导入模型…", "刷新列表", "将 GGUF 模型拖到这里",

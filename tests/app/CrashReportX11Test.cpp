@@ -1,0 +1,174 @@
+// A crash of the real program, reported: Tolvi built to send its crash reports to
+// https://127.0.0.1/diagnostics/crash runs in a desktop session of its own, is killed
+// with SIGSEGV, and its next start delivers the report to a server there whose
+// certificate the system trusts. Port 443 and the system's certificate store need root:
+// without it the cases are skipped.
+#include "crashreporting/CrashReport.h"
+
+#include "support/CrashInspection.h"
+#include "support/HttpsServer.h"
+#include "support/TestEnvironment.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace tolvi {
+namespace {
+
+using namespace std::chrono_literals;
+using test::waitUntil;
+
+const QString endpointPath = QStringLiteral("/diagnostics/crash");
+
+// The server's certificate among the system's trusted authorities while the object lives.
+class SystemTrust {
+public:
+    explicit SystemTrust(const QSslCertificate &certificate)
+    {
+        const QString hash = test::toolOutput(QStringLiteral("openssl"), {QStringLiteral("x509"),
+                                                                          QStringLiteral("-subject_hash"),
+                                                                          QStringLiteral("-noout"), QStringLiteral("-in"),
+                                                                          pemFile(certificate)})
+                                 .trimmed();
+        for (int n = 0; path_.isEmpty() || QFile::exists(path_); ++n)
+            path_ = QStringLiteral("/etc/ssl/certs/%1.%2").arg(hash).arg(n);
+        test::writeFile(path_, certificate.toPem());
+    }
+    ~SystemTrust() { QFile::remove(path_); }
+    SystemTrust(const SystemTrust &) = delete;
+    SystemTrust &operator=(const SystemTrust &) = delete;
+
+private:
+    QString pemFile(const QSslCertificate &certificate)
+    {
+        const QString file = folder_.filePath(QStringLiteral("certificate.pem"));
+        test::writeFile(file, certificate.toPem());
+        return file;
+    }
+
+    QTemporaryDir folder_;
+    QString path_;
+};
+
+class CrashReportX11Test : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "port 443 and the system's certificate store need root";
+        server = std::make_unique<test::HttpsServer>(QHostAddress(QHostAddress::LocalHost), quint16(443));
+        server->route(endpointPath, test::FileServer::respond(202, {}));
+        trust = std::make_unique<SystemTrust>(server->certificate());
+    }
+
+    void TearDown() override
+    {
+        if (tolvi.state() != QProcess::NotRunning) {
+            tolvi.kill();
+            tolvi.waitForFinished();
+        }
+    }
+
+    static bool isRunning()
+    {
+        return QDBusConnection::sessionBus().interface()->isServiceRegistered(QStringLiteral("org.tolvi.Tolvi"));
+    }
+
+    // Consent given a minute ago, as the Settings window gives it, or not given.
+    void consent(bool given)
+    {
+        const QByteArray since = QDateTime::currentDateTimeUtc().addSecs(-60).toString(Qt::ISODateWithMs).toUtf8();
+        test::writeFile(home.filePath(QStringLiteral("config/Tolvi/Tolvi.conf")),
+                        given ? "[General]\nanonymousCrashReportsEnabled=true\nanonymousCrashReportsConsentSince=" + since
+                                    + "\n"
+                              : "[General]\nanonymousCrashReportsEnabled=false\n");
+    }
+
+    // Starts Tolvi in the background and waits until it runs.
+    void start()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        tolvi.setProcessEnvironment(environment);
+        tolvi.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        tolvi.start(QStringLiteral(TOLVI_LOOPBACK_APPLICATION), {QStringLiteral("--background")});
+        ASSERT_TRUE(waitUntil(&isRunning, 20s)) << "Tolvi takes org.tolvi.Tolvi";
+    }
+
+    void crash()
+    {
+        ASSERT_EQ(::kill(pid_t(tolvi.processId()), SIGSEGV), 0);
+        ASSERT_TRUE(tolvi.waitForFinished(20'000));
+        EXPECT_EQ(tolvi.exitStatus(), QProcess::CrashExit) << "it died of its signal";
+        ASSERT_TRUE(waitUntil([] { return !isRunning(); }));
+    }
+
+    void quit()
+    {
+        tolvi.terminate();
+        ASSERT_TRUE(tolvi.waitForFinished(20'000));
+    }
+
+    QStringList spooled() const
+    {
+        return QDir(home.filePath(QStringLiteral("data/Tolvi/diagnostics"))).entryList(QDir::Files);
+    }
+
+    QTemporaryDir home;
+    std::unique_ptr<test::HttpsServer> server;
+    std::unique_ptr<SystemTrust> trust;
+    QProcess tolvi;
+};
+
+TEST_F(CrashReportX11Test, WithConsentTheNextStartDeliversTheCrashOfTolvisOwnCode)
+{
+    consent(true);
+    start();
+    crash();
+    EXPECT_EQ(spooled().size(), 1);
+    EXPECT_EQ(server->requests(endpointPath), 0);
+
+    start();
+    ASSERT_TRUE(waitUntil([&] { return server->requests(endpointPath) == 1; }, 30s));
+    const test::FileServer::Request &request = server->received().first();
+    EXPECT_EQ(request.method, "POST");
+    const std::optional<CrashReport> report = crashReportFromJson(QJsonDocument::fromJson(request.body).object());
+    ASSERT_TRUE(report.has_value()) << request.body.toStdString();
+    EXPECT_EQ(request.body, encodeForUpload(*report)) << "the compact sorted-key record";
+    EXPECT_TRUE(isValid(*report));
+    EXPECT_EQ(report->signal, SIGSEGV);
+    EXPECT_EQ(report->exceptionType, 1);
+    ASSERT_FALSE(report->frames.isEmpty());
+    const QString buildUuid = test::buildUuidByReadelf(QStringLiteral(TOLVI_LOOPBACK_APPLICATION));
+    for (const CrashReport::Frame &frame : report->frames) {
+        EXPECT_EQ(frame.module, QStringLiteral("app"));
+        EXPECT_EQ(frame.binaryUUID, buildUuid);
+    }
+    EXPECT_TRUE(spooled().isEmpty()) << "each record is read once";
+    quit();
+}
+
+TEST_F(CrashReportX11Test, WithoutConsentNothingIsWrittenOrSent)
+{
+    consent(false);
+    start();
+    crash();
+    EXPECT_TRUE(spooled().isEmpty());
+    start();
+    EXPECT_FALSE(waitUntil([&] { return server->requests(endpointPath) > 0; }, 2s));
+    quit();
+}
+
+} // namespace
+} // namespace tolvi
