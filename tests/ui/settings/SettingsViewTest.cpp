@@ -135,6 +135,11 @@ TEST_F(SettingsViewTest, TheInterfaceLanguageRelabelsEverythingAndArabicRunsRigh
     EXPECT_EQ(window.windowTitle(), AppLocalization::text(QStringLiteral("设置"), QStringLiteral("en")));
     EXPECT_EQ(window.layoutDirection(), Qt::LeftToRight);
     picture(QStringLiteral("settings-en"));
+    QCheckBox *consent = named<QCheckBox>(window, QStringLiteral("Anonymous crash reports (optional)"));
+    ASSERT_TRUE(consent) << "the crash-report section is English for every interface but Chinese";
+    EXPECT_TRUE(named<QWidget>(window, QStringLiteral("Diagnostics")));
+    scrollTo(consent);
+    picture(QStringLiteral("settings-en-diagnostics"));
 
     choose(named<QComboBox>(window, QStringLiteral("Interface Language")), QStringLiteral("ar"));
     EXPECT_EQ(window.layoutDirection(), Qt::RightToLeft);
@@ -144,6 +149,8 @@ TEST_F(SettingsViewTest, TheInterfaceLanguageRelabelsEverythingAndArabicRunsRigh
         << "the whole form";
     EXPECT_EQ(window.locale().language(), QLocale::Arabic);
     picture(QStringLiteral("settings-ar"));
+    scrollTo(consent);
+    picture(QStringLiteral("settings-ar-diagnostics"));
 }
 
 TEST_F(SettingsViewTest, WhileADownloadRunsOnlyItsCancelCanBePressed)
