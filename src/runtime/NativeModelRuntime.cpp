@@ -85,7 +85,8 @@ QStringList serverArguments(const QString &model, const QString &alias, quint16 
             QStringLiteral("--no-cors-credentials"), QStringLiteral("--api-key-file"), keyFile};
 }
 
-// The flags among the server's arguments, which a distribution's server must know.
+// The flags among the server's arguments, which a distribution's server must know (the
+// values given here do not matter).
 QStringList serverFlags()
 {
     QStringList flags = serverArguments(QStringLiteral("/model.gguf"), QString(), 0, QStringLiteral("/key"));
@@ -185,8 +186,9 @@ std::optional<qint64> NativeModelRuntime::processId() const
 
 QStringList NativeModelRuntime::verifiedFiles(const NativeRuntimeProfile &profile) const
 {
+    // The server's folder counts too: its permissions are part of the verification.
     if (!hasPackagedRuntime())
-        return {modelURL(profile), distributionServer_};
+        return {modelURL(profile), distributionServer_, QFileInfo(distributionServer_).canonicalPath()};
     return {modelURL(profile), QDir(resources_).filePath(QStringLiteral("llama-server")),
             QDir(resources_).filePath(QStringLiteral("manifest.json"))};
 }

@@ -3,8 +3,10 @@
 // runs the stand-in.
 #include "core/EngineIdentifiers.h"
 #include "core/Error.h"
+#include "core/SettingsStore.h"
 #include "runtime/DistributionServerError.h"
 #include "runtime/NativeModelRuntime.h"
+#include "runtime/NativeRuntimePaths.h"
 #include "runtime/PackagedRuntimeVerification.h"
 #include "runtime/RuntimeStateFiles.h"
 
@@ -14,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -99,15 +102,30 @@ TEST_F(DistributionServerTest, TheLightModelNeedsAPackagedRuntime)
     EXPECT_FALSE(QFile::exists(startLog()));
 }
 
-TEST_F(DistributionServerTest, AServerChangedSinceItsStartIsCheckedAgainAndTheRunningOneKept)
+TEST_F(DistributionServerTest, AServerOrFolderChangedSinceTheStartIsCheckedAgainAndTheRunningOneKept)
 {
-    await(runtime->start(packaged.q4(), {}));
-    const auto pid = runtime->processId();
-    ::chmod(QFile::encodeName(server).constData(), 0775);
-    EXPECT_EQ(awaitError<DistributionServerError>(runtime->start(packaged.q4(), {})),
-              DistributionServerError(DistributionServerError::Code::writableByOthers, link));
-    EXPECT_EQ(runtime->processId(), pid);
-    EXPECT_TRUE(runtime->isRunning());
+    using Code = DistributionServerError::Code;
+    const QString folder = QFileInfo(server).absolutePath();
+    const struct {
+        QString path;
+        mode_t changed;
+        DistributionServerError error;
+    } cases[] = {
+        {server, 0775, {Code::writableByOthers, link}},
+        {folder, 0777, {Code::folderWritableByOthers, link, folder}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        await(runtime->start(packaged.q4(), {}));
+        const auto pid = runtime->processId();
+        struct stat before {};
+        ::stat(QFile::encodeName(c.path).constData(), &before);
+        ::chmod(QFile::encodeName(c.path).constData(), c.changed);
+        EXPECT_EQ(awaitError<DistributionServerError>(runtime->start(packaged.q4(), {})), c.error);
+        EXPECT_EQ(runtime->processId(), pid);
+        EXPECT_TRUE(runtime->isRunning());
+        ::chmod(QFile::encodeName(c.path).constData(), before.st_mode & 07777);
+    }
 }
 
 TEST_F(DistributionServerTest, TheModelIsCheckedBeforeTheServer)
@@ -119,6 +137,19 @@ TEST_F(DistributionServerTest, TheModelIsCheckedBeforeTheServer)
     model.close();
     EXPECT_EQ(awaitError<ModuleError>(runtime->start(packaged.q4(), {})).description(),
               QStringLiteral("Selected model is missing or failed checksum verification"));
+}
+
+// The test's settings live in a temporary configuration folder (TestMain).
+TEST(DistributionServerPath, TheSettingNamesAnotherServerThanTheBuilds)
+{
+    SettingsStore &settings = SettingsStore::shared();
+    const QString chosen = QStringLiteral("/opt/llama.cpp/bin/llama-server");
+    settings.setString(SettingsStore::Key::localModelServer, chosen);
+    EXPECT_EQ(NativeRuntimePaths::distributionServer(), chosen);
+    settings.remove(SettingsStore::Key::localModelServer);
+    const QString built = NativeRuntimePaths::distributionServer();
+    EXPECT_NE(built, chosen);
+    EXPECT_TRUE(built.endsWith(QStringLiteral("/llama-server"))) << built.toStdString();
 }
 
 } // namespace
