@@ -27,8 +27,8 @@ constexpr mode_t writableByOthers = S_IWGRP | S_IWOTH;
 
 QString checkOwnership(const QString &server)
 {
-    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(QFile::encodeName(server).constData(), nullptr),
-                                                               &std::free);
+    const std::unique_ptr<char, decltype(&std::free)> resolved(
+        ::realpath(QFile::encodeName(server).constData(), nullptr), &std::free);
     if (!resolved && (errno == ENOENT || errno == ENOTDIR))
         throw DistributionServerError(Code::missing, server);
     if (!resolved)

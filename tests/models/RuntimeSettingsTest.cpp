@@ -123,8 +123,8 @@ TEST_F(RuntimeSettingsTest, WithoutAPackagedRuntimeStartTurnsToTheQ4ModelOnTheDi
     // The light model, the choice when none was made, would be refused before the
     // server is looked at.
     await(settings->perform(QStringLiteral("start")));
-    EXPECT_EQ(settings->error(),
-              DistributionServerError(DistributionServerError::Code::missing, withoutPackage.distributionServer).description());
+    const DistributionServerError missing(DistributionServerError::Code::missing, withoutPackage.distributionServer);
+    EXPECT_EQ(settings->error(), missing.description());
     EXPECT_EQ(settings->status(), QStringLiteral("操作失败"));
 }
 

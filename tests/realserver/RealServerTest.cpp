@@ -246,7 +246,7 @@ TEST_F(DistributionServerTest, RefusesServersOthersCanChangeOrThatLackAFlag)
         const char *name;
         std::function<QString()> make; // answers the server's path
         Code code;
-        const char *reason;
+        const char *reason; // %1: the server's folder
     } cases[] = {
         {"writable by others",
          [&] {
@@ -269,6 +269,20 @@ TEST_F(DistributionServerTest, RefusesServersOthersCanChangeOrThatLackAFlag)
              return path;
          },
          Code::notOwnedByRoot, "it is not owned by root"},
+        {"in a folder of another user",
+         [&] {
+             const QString path = script(QStringLiteral("folder"), forwarding);
+             EXPECT_EQ(::chown(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), 65534, 65534), 0);
+             return path;
+         },
+         Code::folderNotOwnedByRoot, "its folder %1 is not owned by root"},
+        {"a folder",
+         [&] {
+             const QString path = scripts.filePath(QStringLiteral("folder-named-llama-server/llama-server"));
+             QDir().mkpath(path);
+             return path;
+         },
+         Code::notARegularFile, "it is not a regular file"},
         {"missing", [&] { return scripts.filePath(QStringLiteral("nowhere/llama-server")); }, Code::missing,
          "there is no such file. Install llama.cpp's llama-server (on Debian: llama.cpp-tools)"},
         {"lacking a flag",
@@ -288,8 +302,9 @@ TEST_F(DistributionServerTest, RefusesServersOthersCanChangeOrThatLackAFlag)
         useDistributionServer(server);
         const auto error = awaitError<DistributionServerError>(runtime->start(packaged.q4(), {}));
         EXPECT_EQ(error.code(), c.code);
-        EXPECT_EQ(error.description(), QStringLiteral("Tolvi does not run the local model server %1: %2.")
-                                           .arg(server, QString::fromUtf8(c.reason)));
+        const QString reason =
+            QString::fromUtf8(c.reason).replace(QStringLiteral("%1"), QFileInfo(server).absolutePath());
+        EXPECT_EQ(error.description(), QStringLiteral("Tolvi does not run the local model server %1: %2.").arg(server, reason));
         EXPECT_FALSE(runtime->isRunning());
         EXPECT_FALSE(runtime->holdsLock());
     }
