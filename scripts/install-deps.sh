@@ -34,6 +34,11 @@ packages=(
   python3 debootstrap
   # test fixtures: private message buses
   dbus-daemon
+  # the installation's icons, rendered from the SVG at build time
+  librsvg2-bin
+  # the Debian package: dependencies from the shared libraries, and the checks a
+  # distribution makes of the package, its desktop entry and its AppStream metadata
+  dpkg-dev lintian desktop-file-utils appstream
 )
 
 missing=()

@@ -6,7 +6,7 @@
 #include "core/EngineIdentifiers.h"
 #include "core/SettingsStore.h"
 #include "localization/AppLocalization.h"
-#include "localmodel/HyMTTranslationEngine.h"
+#include "ui/common/Pickers.h"
 #include "ui/common/WindowAppearance.h"
 #include "ui/translation/ContentController.h"
 #include "ui/translation/ContentView.h"
@@ -80,9 +80,10 @@ void MainWindow::retitle()
     settings_->setText(text("设置…"));
     quit_->setText(text("退出 Tolvi"));
     engineMenu_->setTitle(text("翻译引擎"));
-    engines_[0]->setText(text("苹果内置翻译"));
-    engines_[1]->setText(HyMTTranslationEngine::displayName(ModelAlias::light));
-    engines_[2]->setText(HyMTTranslationEngine::displayName(ModelAlias::q4));
+    const QList<Pickers::Entry> entries =
+        Pickers::engines(engineKeys[0], language, services_.runtime().hasPackagedRuntime());
+    for (std::size_t i = 0; i < engines_.size(); ++i)
+        engines_[i]->setText(entries[qsizetype(i)].label);
     selectionMenu_->setTitle(text("翻译"));
     translateSelection_->setText(text("翻译选中文字"));
     // The menu shows the same combination as the global shortcut.

@@ -36,8 +36,9 @@ const Definition &definition(SettingsStore::Key key)
         {"SUEnableAutomaticChecks", false},
         {"SUAutomaticallyUpdate", false},
         {"SUSkippedVersion", QString()},
+        {"localModelServer", QString()},
     };
-    static_assert(std::size(definitions) == std::size_t(SettingsStore::Key::updateSkippedVersion) + 1);
+    static_assert(std::size(definitions) == std::size_t(SettingsStore::Key::localModelServer) + 1);
     return definitions[std::size_t(key)];
 }
 

@@ -35,6 +35,7 @@ public:
         updateAutomaticChecks,
         updateAutomaticDownloads,
         updateSkippedVersion, // the update the user chose to skip, by its version
+        localModelServer,     // the distribution's llama-server to run; empty: the build's path
     };
 
     explicit SettingsStore(const QString &iniFile, QObject *parent = nullptr);

@@ -37,7 +37,7 @@ RuntimeSettings::RuntimeSettings(QNetworkAccessManager *network, RuntimeSettings
     , network_(network)
     , configuration_(std::move(configuration))
     , native_(configuration_.resources, configuration_.dataDirectory, configuration_.port, configuration_.expectations,
-              configuration_.deadlines)
+              configuration_.deadlines, configuration_.distributionServer)
 {
 }
 
@@ -79,7 +79,9 @@ QCoro::Task<void> RuntimeSettings::runNativeCommand(QString action, std::optiona
         co_await native_.stop();
         co_return;
     }
-    const bool q4 = profileName ? *profileName == QLatin1String("q4") : currentModelAlias() == ModelAlias::q4;
+    // Without a packaged runtime the Q4 model is the only one there is to start.
+    const bool q4 = profileName ? *profileName == QLatin1String("q4")
+                                : currentModelAlias() == ModelAlias::q4 || !hasPackagedRuntime();
     co_await native_.start(q4 ? configuration_.q4 : configuration_.light, {});
 }
 

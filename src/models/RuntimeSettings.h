@@ -24,6 +24,8 @@ struct RuntimeSettingsConfiguration {
     quint16 port = NativeRuntimePaths::port;
     PackagedRuntimeExpectations expectations = PackagedRuntimeExpectations::fromBuild();
     RuntimeDeadlines deadlines = {};
+    // Runs when `resources` holds no packaged runtime.
+    QString distributionServer = NativeRuntimePaths::distributionServer();
     NativeRuntimeProfile light = NativeRuntimeProfile::light();
     NativeRuntimeProfile q4 = NativeRuntimeProfile::q4();
     Q4ModelDownload::Source q4Source = Q4ModelDownload::defaultSource();
@@ -56,6 +58,9 @@ public:
     const QString &q4DownloadMessage() const { return q4DownloadMessage_; }
 
     bool hasQ4Model() const;
+    // Without a packaged runtime only the Q4 model can run (see NativeModelRuntime).
+    bool hasPackagedRuntime() const { return native_.hasPackagedRuntime(); }
+    const QString &distributionServer() const { return native_.distributionServer(); }
     bool q4VerificationFailed() const;
     QString modelsFolder() const;
     // Where engines find the server this controller runs.

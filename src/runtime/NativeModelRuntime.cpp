@@ -7,17 +7,18 @@
 #include "core/NetworkReply.h"
 #include "core/ProcessStart.h"
 #include "core/Worker.h"
+#include "runtime/DistributionServerVerification.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/RuntimeStateFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkProxy>
-
 
 #include <arpa/inet.h>
 #include <csignal>
@@ -41,6 +42,8 @@ constexpr int probeTimeoutMs = 60'000;
 constexpr qint64 maximumProbeAnswerBytes = 4 << 20;
 constexpr auto processStartTimeout = 30s;
 
+const QString executablePathMember = QStringLiteral("executablePath");
+
 QCoro::Task<QMap<QString, QString>> verifyOffMainThread(QString model, NativeRuntimeProfile profile, QString manifest,
                                                         QString executable, PackagedRuntimeExpectations expectations,
                                                         CancellationToken token)
@@ -49,6 +52,47 @@ QCoro::Task<QMap<QString, QString>> verifyOffMainThread(QString model, NativeRun
         return PackagedRuntimeVerification::verifyPackagedRuntime(model, profile, manifest, executable, expectations,
                                                                   token);
     });
+}
+
+QCoro::Task<QMap<QString, QString>> verifyDistributionOffMainThread(QString model, NativeRuntimeProfile profile,
+                                                                    QString server, QStringList flags,
+                                                                    QProcessEnvironment environment,
+                                                                    CancellationToken token)
+{
+    return runOffMainThread([=] {
+        return DistributionServerVerification::verifyDistributionServer(model, profile, server, flags, environment,
+                                                                        token);
+    });
+}
+
+// The server's whole environment.
+QProcessEnvironment serverEnvironment()
+{
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+    environment.insert(QStringLiteral("HOME"), QDir::homePath());
+    return environment;
+}
+
+// The 22 arguments of the server.
+QStringList serverArguments(const QString &model, const QString &alias, quint16 port, const QString &keyFile)
+{
+    const QString portText = QString::number(port);
+    return {QStringLiteral("-m"), model, QStringLiteral("--alias"), alias, QStringLiteral("--host"),
+            QStringLiteral("127.0.0.1"), QStringLiteral("--port"), portText, QStringLiteral("-ngl"), QStringLiteral("0"),
+            QStringLiteral("-c"), QStringLiteral("8192"), QStringLiteral("-np"), QStringLiteral("1"),
+            QStringLiteral("--jinja"), QStringLiteral("--no-ui"), QStringLiteral("--offline"),
+            QStringLiteral("--cors-origins"), QStringLiteral("http://127.0.0.1:") + portText,
+            QStringLiteral("--no-cors-credentials"), QStringLiteral("--api-key-file"), keyFile};
+}
+
+// The flags among the server's arguments, which a distribution's server must know (the
+// values given here do not matter).
+QStringList serverFlags()
+{
+    QStringList flags = serverArguments(QStringLiteral("/model.gguf"), QString(), 0, QStringLiteral("/key"));
+    flags.removeIf([](const QString &argument) { return !argument.startsWith(QLatin1Char('-')); });
+    return flags;
 }
 
 // Replaces the server's log by an empty file only the owner can read, and answers its
@@ -72,13 +116,15 @@ int createEmptyLog(const QString &path)
 } // namespace
 
 NativeModelRuntime::NativeModelRuntime(QString resources, QString dataDirectory, quint16 port,
-                                       PackagedRuntimeExpectations expectations, RuntimeDeadlines deadlines, QObject *parent)
+                                       PackagedRuntimeExpectations expectations, RuntimeDeadlines deadlines,
+                                       QString distributionServer, QObject *parent)
     : QObject(parent)
     , resources_(std::move(resources))
     , dataDirectory_(std::move(dataDirectory))
     , port_(port)
     , expectations_(std::move(expectations))
     , deadlines_(deadlines)
+    , distributionServer_(std::move(distributionServer))
 {
     // The loopback probe never goes through a proxy and keeps nothing between runs.
     session_.setProxy(QNetworkProxy::NoProxy);
@@ -115,6 +161,11 @@ QString NativeModelRuntime::modelURL(const NativeRuntimeProfile &profile) const
     return QDir(modelsDirectory()).filePath(profile.filename);
 }
 
+bool NativeModelRuntime::hasPackagedRuntime() const
+{
+    return QFileInfo(resources_).isDir();
+}
+
 bool NativeModelRuntime::isRunning() const
 {
     return process_ && process_->state() == QProcess::Running;
@@ -136,8 +187,25 @@ std::optional<qint64> NativeModelRuntime::processId() const
 
 QStringList NativeModelRuntime::verifiedFiles(const NativeRuntimeProfile &profile) const
 {
+    // The server's folder counts too: its permissions are part of the verification.
+    if (!hasPackagedRuntime())
+        return {modelURL(profile), distributionServer_, QFileInfo(distributionServer_).canonicalPath()};
     return {modelURL(profile), QDir(resources_).filePath(QStringLiteral("llama-server")),
             QDir(resources_).filePath(QStringLiteral("manifest.json"))};
+}
+
+QCoro::Task<QMap<QString, QString>> NativeModelRuntime::verify(NativeRuntimeProfile profile,
+                                                               CancellationToken token) const
+{
+    const QString model = modelURL(profile);
+    if (hasPackagedRuntime())
+        return verifyOffMainThread(model, profile, QDir(resources_).filePath(QStringLiteral("manifest.json")),
+                                   QDir(resources_).filePath(QStringLiteral("llama-server")), expectations_, token);
+    if (profile.alias == ModelAlias::light)
+        throw runtimeError(QStringLiteral("The light model comes only with a packaged local runtime, which this "
+                                          "installation does not have. Choose the Q4 model."));
+    return verifyDistributionOffMainThread(model, profile, distributionServer_, serverFlags(), serverEnvironment(),
+                                           token);
 }
 
 bool NativeModelRuntime::runsVerified(const NativeRuntimeProfile &profile) const
@@ -157,8 +225,7 @@ QCoro::Task<void> NativeModelRuntime::start(NativeRuntimeProfile profile, Cancel
 
     const QStringList files = verifiedFiles(profile);
     const auto before = FileIdentity::ofAll(files);
-    const QMap<QString, QString> verification =
-        co_await verifyOffMainThread(files[0], profile, files[2], files[1], expectations_, token);
+    const QMap<QString, QString> verification = co_await verify(profile, token);
     token.throwIfCancelled();
     // A file that changed while it was read proves nothing for the next start.
     const auto after = FileIdentity::ofAll(files);
@@ -242,20 +309,12 @@ QCoro::Task<void> NativeModelRuntime::launchWithLock(NativeRuntimeProfile profil
     writePrivateFile(keyFile, key_.toUtf8());
     const FileDescriptor log(createEmptyLog(runtime.filePath(RuntimeStateFiles::logFile)));
 
-    const QString portText = QString::number(port_);
     auto process = std::make_unique<QProcess>();
-    process->setProgram(QDir(resources_).filePath(QStringLiteral("llama-server")));
-    process->setArguments({QStringLiteral("-m"), modelURL(profile), QStringLiteral("--alias"), profile.alias,
-                           QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"), portText,
-                           QStringLiteral("-ngl"), QStringLiteral("0"), QStringLiteral("-c"), QStringLiteral("8192"),
-                           QStringLiteral("-np"), QStringLiteral("1"), QStringLiteral("--jinja"),
-                           QStringLiteral("--no-ui"), QStringLiteral("--offline"), QStringLiteral("--cors-origins"),
-                           QStringLiteral("http://127.0.0.1:") + portText, QStringLiteral("--no-cors-credentials"),
-                           QStringLiteral("--api-key-file"), keyFile});
-    QProcessEnvironment environment;
-    environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
-    environment.insert(QStringLiteral("HOME"), QDir::homePath());
-    process->setProcessEnvironment(environment);
+    // The distribution's server runs as the file its verification looked at.
+    process->setProgram(hasPackagedRuntime() ? QDir(resources_).filePath(QStringLiteral("llama-server"))
+                                             : verification.value(executablePathMember));
+    process->setArguments(serverArguments(modelURL(profile), profile.alias, port_, keyFile));
+    process->setProcessEnvironment(serverEnvironment());
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
@@ -294,7 +353,9 @@ QCoro::Task<void> NativeModelRuntime::launchWithLock(NativeRuntimeProfile profil
 
     writePrivateFile(
         runtime.filePath(RuntimeStateFiles::stateFile),
-        RuntimeStateFiles::compactJson(RuntimeStateFiles::runtimeState(verification, profile, expectations_.backend)));
+        RuntimeStateFiles::compactJson(RuntimeStateFiles::runtimeState(
+            verification, profile,
+            hasPackagedRuntime() ? expectations_.backend : QStringLiteral("llama-server of the distribution"))));
     writePrivateFile(
         runtime.filePath(RuntimeStateFiles::choiceFile),
         RuntimeStateFiles::compactJson({{QStringLiteral("profile"), profile.choiceValue()}}));

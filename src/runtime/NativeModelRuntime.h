@@ -30,19 +30,27 @@ struct RuntimeDeadlines {
 // Owns the local inference server process: verifies the packaged runtime, launches the
 // server under an inter-process lock with a fresh key, waits until it serves the
 // expected model, records what runs, switches profiles with a roll-back, and stops it.
+// An installation without a packaged runtime folder runs the distribution's
+// llama-server instead, once only root can change it and it knows every flag passed to
+// it; only the profiles whose model lives in the data folder can run then.
 // Lives on the main thread; callers must not overlap `start` and `stop`.
 class NativeModelRuntime final : public QObject {
     Q_OBJECT
 public:
     NativeModelRuntime(QString resources, QString dataDirectory, quint16 port = NativeRuntimePaths::port,
                        PackagedRuntimeExpectations expectations = PackagedRuntimeExpectations::fromBuild(),
-                       RuntimeDeadlines deadlines = {}, QObject *parent = nullptr);
+                       RuntimeDeadlines deadlines = {},
+                       QString distributionServer = NativeRuntimePaths::distributionServer(), QObject *parent = nullptr);
     // Terminates a running server and waits for it up to the stop deadline.
     ~NativeModelRuntime() override;
 
     QString modelsDirectory() const;
     QString runtimeDirectory() const;
     QString modelURL(const NativeRuntimeProfile &profile) const;
+    // Whether the installation ships a packaged runtime; otherwise the distribution's
+    // server runs, and the light profile, whose model comes with the package, cannot.
+    bool hasPackagedRuntime() const;
+    const QString &distributionServer() const { return distributionServer_; }
 
     // Verifies, then (re)launches unless the profile already runs and answers, and
     // waits until the server is ready. A failed switch restarts the previous profile.
@@ -69,6 +77,7 @@ private:
 
     QStringList verifiedFiles(const NativeRuntimeProfile &profile) const;
     bool runsVerified(const NativeRuntimeProfile &profile) const;
+    QCoro::Task<QMap<QString, QString>> verify(NativeRuntimeProfile profile, CancellationToken token) const;
     QCoro::Task<void> launch(NativeRuntimeProfile profile, QMap<QString, QString> verification, CancellationToken token);
     QCoro::Task<void> launchWithLock(NativeRuntimeProfile profile, QMap<QString, QString> verification,
                                      CancellationToken token);
@@ -83,6 +92,7 @@ private:
     quint16 port_;
     PackagedRuntimeExpectations expectations_;
     RuntimeDeadlines deadlines_;
+    QString distributionServer_;
     std::unique_ptr<QProcess> process_;
     std::optional<NativeRuntimeProfile> activeProfile_;
     std::optional<Verified> verified_; // of the running server's profile

@@ -1,6 +1,8 @@
 #include "runtime/NativeRuntimePaths.h"
 
 #include "core/DataPaths.h"
+#include "core/SettingsStore.h"
+#include "runtime/RuntimeBuildConfiguration.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,6 +20,12 @@ QDir prefix()
 QString resources()
 {
     return QDir(DataPaths::sharedResources()).filePath(QStringLiteral("LocalRuntime"));
+}
+
+QString distributionServer()
+{
+    const QString chosen = SettingsStore::shared().string(SettingsStore::Key::localModelServer);
+    return chosen.isEmpty() ? QStringLiteral(TOLVI_DISTRIBUTION_LLAMA_SERVER) : chosen;
 }
 
 QString dataDirectory()

@@ -12,6 +12,10 @@ inline constexpr quint16 port = 18089;
 // "models/"), in <prefix>/share/tolvi beside the installation or the build tree.
 QString resources();
 
+// The distribution's llama-server, run when no packaged runtime is installed: the
+// localModelServer setting, or the path this build was configured with.
+QString distributionServer();
+
 // The data folder, $XDG_DATA_HOME/Tolvi.
 QString dataDirectory();
 

@@ -2,6 +2,8 @@
 
 #include "support/TestEnvironment.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace tolvi {
@@ -74,6 +76,22 @@ TEST(CommandLine, RefusesWhatItCannotUse)
         EXPECT_EQ(command.mode, Mode::invalid) << c.error;
         EXPECT_EQ(command.error, QString::fromUtf8(c.error));
     }
+}
+
+// The manual page (tolvi.1, troff: a hyphen is written "\-") describes every switch
+// of the help text.
+TEST(CommandLine, TheManualPageDescribesEverySwitch)
+{
+    const QString manual = QString::fromUtf8(test::readFile(QStringLiteral(TOLVI_MANUAL_PAGE)));
+    ASSERT_FALSE(manual.isEmpty());
+    static const QRegularExpression option(QStringLiteral("(?<![\\w-])(--?[a-z][a-z-]*)"));
+    int switches = 0;
+    for (auto match = option.globalMatch(CommandLine::usage()); match.hasNext(); ++switches) {
+        const QString name = match.next().captured(1);
+        EXPECT_TRUE(manual.contains(QString(name).replace(QLatin1Char('-'), QStringLiteral("\\-"))))
+            << name.toStdString();
+    }
+    EXPECT_GE(switches, 12);
 }
 
 } // namespace

@@ -55,7 +55,9 @@ TEST(StringTablesTest, TraditionalChineseCoversEveryKeyAndTheEnglishMessages)
     for (const QString &key : tableKeys(QStringLiteral("en")))
         EXPECT_TRUE(traditional.contains(key)) << key.toStdString();
     for (const char *english : {"Local Hy-MT2 is not ready. Open Settings and start the local model.",
-                                "Packaged runtime verification failed. Please reinstall Tolvi.", "Proofreading"})
+                                "Packaged runtime verification failed. Please reinstall Tolvi.", "Proofreading",
+                                "The light model comes only with a packaged local runtime, which this installation "
+                                "does not have. Choose the Q4 model."})
         EXPECT_TRUE(hasChinese(AppLocalization::text(QString::fromLatin1(english), QStringLiteral("zh-Hant"), tables)))
             << english;
 }

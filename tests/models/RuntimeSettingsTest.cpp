@@ -1,6 +1,7 @@
 #include "core/Error.h"
 #include "localmodel/HyMTError.h"
 #include "models/RuntimeSettings.h"
+#include "runtime/DistributionServerError.h"
 
 #include "support/FileServer.h"
 #include "support/PackagedRuntime.h"
@@ -109,6 +110,22 @@ TEST_F(RuntimeSettingsTest, StartsChecksSwitchesAndStopsTheRuntime)
 
     await(settings.perform(QStringLiteral("restart")));
     EXPECT_EQ(settings.status(), QStringLiteral("混元模型已启动")) << "an unknown action changes nothing";
+}
+
+TEST_F(RuntimeSettingsTest, WithoutAPackagedRuntimeStartTurnsToTheQ4ModelOnTheDistributionsServer)
+{
+    packaged.installQ4Model(dataDirectory());
+    RuntimeSettingsConfiguration withoutPackage = configuration();
+    withoutPackage.resources = dataHome.filePath(QStringLiteral("no-packaged-runtime"));
+    withoutPackage.distributionServer = dataHome.filePath(QStringLiteral("no-llama-server"));
+    settings = std::make_unique<RuntimeSettings>(&network, withoutPackage);
+    EXPECT_FALSE(settings->hasPackagedRuntime());
+    // The light model, the choice when none was made, would be refused before the
+    // server is looked at.
+    await(settings->perform(QStringLiteral("start")));
+    const DistributionServerError missing(DistributionServerError::Code::missing, withoutPackage.distributionServer);
+    EXPECT_EQ(settings->error(), missing.description());
+    EXPECT_EQ(settings->status(), QStringLiteral("操作失败"));
 }
 
 TEST_F(RuntimeSettingsTest, SwitchingToQ4WithoutItsFileFails)

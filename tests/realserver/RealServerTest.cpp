@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "localmodel/HyMTError.h"
 #include "localmodel/HyMTTranslationEngine.h"
+#include "runtime/DistributionServerError.h"
 #include "runtime/NativeModelRuntime.h"
 #include "runtime/RuntimeStateFiles.h"
 
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tolvi {
@@ -195,6 +199,114 @@ TEST_F(TranslatingServerTest, HeadlessBenchmarkMeasuresTheRealServer)
         const QJsonArray samples = object.value(QStringLiteral("samples")).toArray();
         ASSERT_EQ(samples.size(), 7);
         EXPECT_EQ(samples[0].toObject().value(QStringLiteral("translation")), QStringLiteral("I do not know."));
+    }
+}
+
+// An installation without a packaged runtime runs the distribution's llama-server:
+// here the test setup's, and scripts of ours in its place.
+class DistributionServerTest : public TranslatingServerTest {
+protected:
+    void useDistributionServer(const QString &server)
+    {
+        runtime = std::make_unique<NativeModelRuntime>(dataHome.filePath(QStringLiteral("no-packaged-runtime")),
+                                                       dataDirectory(), port, packaged.expectations(),
+                                                       RuntimeDeadlines{}, server);
+    }
+
+    // A script in a folder of its own; both owned by root and writable only by it.
+    QString script(const QString &name, const QString &body)
+    {
+        const QString path = scripts.filePath(name + QStringLiteral("/llama-server"));
+        test::writeFile(path, QStringLiteral("#!/bin/sh\n").toUtf8() + body.toUtf8());
+        ::chmod(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), 0755);
+        ::chmod(QFile::encodeName(path).constData(), 0755);
+        return path;
+    }
+
+    QTemporaryDir scripts;
+};
+
+TEST_F(DistributionServerTest, RunsTheDistributionsServerWithTheQ4Model)
+{
+    useDistributionServer(realServer());
+    await(runtime->start(packaged.q4(), {}));
+    auto translator = engine(packaged.q4().alias);
+    await(translator.prepare({}));
+    EXPECT_EQ(await(translator.translate(QStringLiteral("Good morning"), {})), QStringLiteral("I do not know."));
+    EXPECT_EQ(awaitError<ModuleError>(runtime->start(packaged.light(), {})).description(),
+              QStringLiteral("The light model comes only with a packaged local runtime, which this installation does "
+                             "not have. Choose the Q4 model."));
+}
+
+TEST_F(DistributionServerTest, RefusesServersOthersCanChangeOrThatLackAFlag)
+{
+    using Code = DistributionServerError::Code;
+    const QString forwarding = QStringLiteral("exec '%1' \"$@\"\n").arg(realServer());
+    const struct {
+        const char *name;
+        std::function<QString()> make; // answers the server's path
+        Code code;
+        const char *reason; // %1: the server's folder
+    } cases[] = {
+        {"writable by others",
+         [&] {
+             const QString path = script(QStringLiteral("others"), forwarding);
+             ::chmod(QFile::encodeName(path).constData(), 0757);
+             return path;
+         },
+         Code::writableByOthers, "users other than root can change it"},
+        {"writable by its group",
+         [&] {
+             const QString path = script(QStringLiteral("group"), forwarding);
+             ::chmod(QFile::encodeName(path).constData(), 0775);
+             return path;
+         },
+         Code::writableByOthers, "users other than root can change it"},
+        {"owned by another user",
+         [&] {
+             const QString path = script(QStringLiteral("owner"), forwarding);
+             EXPECT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+             return path;
+         },
+         Code::notOwnedByRoot, "it is not owned by root"},
+        {"in a folder of another user",
+         [&] {
+             const QString path = script(QStringLiteral("folder"), forwarding);
+             EXPECT_EQ(::chown(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), 65534, 65534), 0);
+             return path;
+         },
+         Code::folderNotOwnedByRoot, "its folder %1 is not owned by root"},
+        {"a folder",
+         [&] {
+             const QString path = scripts.filePath(QStringLiteral("folder-named-llama-server/llama-server"));
+             QDir().mkpath(path);
+             return path;
+         },
+         Code::notARegularFile, "it is not a regular file"},
+        {"missing", [&] { return scripts.filePath(QStringLiteral("nowhere/llama-server")); }, Code::missing,
+         "there is no such file. Install llama.cpp's llama-server (on Debian: llama.cpp-tools)"},
+        {"lacking a flag",
+         [&] {
+             return script(QStringLiteral("old"),
+                           QStringLiteral("case \"$1\" in --help) '%1' --help 2>&1 | grep -v -e --no-cors-credentials; "
+                                          "exit 0;; esac\n")
+                                   .arg(realServer())
+                               + forwarding);
+         },
+         Code::lacksFlag,
+         "its --help does not list --no-cors-credentials, which Tolvi passes to it; it is too old or not llama.cpp's"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString server = c.make();
+        useDistributionServer(server);
+        const auto error = awaitError<DistributionServerError>(runtime->start(packaged.q4(), {}));
+        EXPECT_EQ(error.code(), c.code);
+        const QString reason =
+            QString::fromUtf8(c.reason).replace(QStringLiteral("%1"), QFileInfo(server).absolutePath());
+        EXPECT_EQ(error.description(), QStringLiteral("Tolvi does not run the local model server %1: %2.").arg(server, reason));
+        EXPECT_FALSE(runtime->isRunning());
+        EXPECT_FALSE(runtime->holdsLock());
     }
 }
 

@@ -24,6 +24,10 @@
         <translation>%@ · Copied selection automatically (clipboard updated)</translation>
     </message>
     <message>
+        <source>%@（此安装未附带）</source>
+        <translation>%@ (not included in this installation)</translation>
+    </message>
+    <message>
         <source>%ld 秒</source>
         <translation>%ld s</translation>
     </message>
@@ -522,6 +526,10 @@
     <message>
         <source>正在读取选区</source>
         <translation>Reading the selection</translation>
+    </message>
+    <message>
+        <source>此安装未附带 1.25-bit 轻量模型，只能使用 Q4 模型：下载或导入后，由系统的 llama-server（%@）运行。</source>
+        <translation>This installation does not include the light 1.25-bit model, so only the Q4 model can run: once it is downloaded or imported, the system's llama-server (%@) runs it.</translation>
     </message>
     <message>
         <source>此应用尚未开放所选的 Hy-MT2 目标语言。</source>

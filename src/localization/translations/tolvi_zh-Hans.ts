@@ -12,6 +12,10 @@
 3. 若仍无法读取，请注销后重新登录。</translation>
     </message>
     <message>
+        <source>The light model comes only with a packaged local runtime, which this installation does not have. Choose the Q4 model.</source>
+        <translation>轻量模型只随内置运行时提供，此安装没有内置运行时。请选择 Q4 模型。</translation>
+    </message>
+    <message>
         <source>⌃⌥Space</source>
         <translation>Ctrl+Alt+Space</translation>
     </message>

@@ -24,6 +24,10 @@
         <translation>%@ · 自動複製選區（已更新剪貼簿）</translation>
     </message>
     <message>
+        <source>%@（此安装未附带）</source>
+        <translation>%@（此安裝未附帶）</translation>
+    </message>
+    <message>
         <source>%ld 秒</source>
         <translation>%ld 秒</translation>
     </message>
@@ -98,6 +102,10 @@
     <message>
         <source>Selected model is missing or failed checksum verification</source>
         <translation>所選模型缺失或未透過校驗</translation>
+    </message>
+    <message>
+        <source>The light model comes only with a packaged local runtime, which this installation does not have. Choose the Q4 model.</source>
+        <translation>輕量模型只隨內建執行時提供，此安裝沒有內建執行時。請選擇 Q4 模型。</translation>
     </message>
     <message>
         <source>The local model port is in use. Stop the other local model service and retry.</source>
@@ -582,6 +590,10 @@
     <message>
         <source>正在读取选区</source>
         <translation>正在讀取選區</translation>
+    </message>
+    <message>
+        <source>此安装未附带 1.25-bit 轻量模型，只能使用 Q4 模型：下载或导入后，由系统的 llama-server（%@）运行。</source>
+        <translation>此安裝未附帶 1.25-bit 輕量模型，只能使用 Q4 模型：下載或匯入後，由系統的 llama-server（%@）執行。</translation>
     </message>
     <message>
         <source>此应用尚未开放所选的 Hy-MT2 目标语言。</source>

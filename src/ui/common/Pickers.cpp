@@ -37,10 +37,13 @@ QList<Entry> languages(const QList<TranslationLanguage> &options, const QString 
     return withCurrent(std::move(entries), current, preference);
 }
 
-QList<Entry> engines(const QString &current, const QString &preference)
+QList<Entry> engines(const QString &current, const QString &preference, bool packagedRuntime)
 {
+    const QString light = HyMTTranslationEngine::displayName(ModelAlias::light);
     return withCurrent({{EngineIdentifier::system, AppLocalization::text(QStringLiteral("苹果内置翻译"), preference)},
-                        {EngineIdentifier::hymt, HyMTTranslationEngine::displayName(ModelAlias::light)},
+                        {EngineIdentifier::hymt, packagedRuntime ? light
+                                                                 : AppLocalization::format(QStringLiteral("%@（此安装未附带）"),
+                                                                                           {light}, preference)},
                         {EngineIdentifier::hymtQ4, HyMTTranslationEngine::displayName(ModelAlias::q4)}},
                        current, preference);
 }

@@ -53,6 +53,9 @@ ModelSection::ModelSection(std::shared_ptr<SettingsController> controller, Setti
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
+    distributionNote_ = wrappedLabel(this);
+    WindowAppearance::makeSecondary(distributionNote_);
+    layout->addWidget(distributionNote_);
     layout->addWidget(new Q4DownloadView(runtime, settings, files, this));
 
     auto *statusRow = new QHBoxLayout;
@@ -120,6 +123,10 @@ void ModelSection::render()
     const auto text = [&language](const char *key) { return AppLocalization::text(QString::fromUtf8(key), language); };
     const bool busy = runtime.isBusy();
 
+    setLabel(distributionNote_,
+             AppLocalization::format(QStringLiteral("此安装未附带 1.25-bit 轻量模型，只能使用 Q4 模型：下载或导入后，由系统的 llama-server（%@）运行。"),
+                                     {runtime.distributionServer()}, language));
+    distributionNote_->setVisible(!runtime.hasPackagedRuntime());
     setLabel(statusLabel_, text("状态"));
     setLabel(status_, AppLocalization::localizedMessage(runtime.status(), language));
     setLabel(check_, text("检测"));

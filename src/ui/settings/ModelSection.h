@@ -31,6 +31,7 @@ private:
     void chooseModels();
 
     std::shared_ptr<SettingsController> controller_;
+    QLabel *distributionNote_; // without a packaged runtime: only the Q4 model, on the system's server
     QLabel *statusLabel_;
     QLabel *status_;
     QPushButton *check_;

@@ -117,7 +117,7 @@ QList<Pickers::Entry> SettingsController::interfaceLanguages() const
 
 QList<Pickers::Entry> SettingsController::engines() const
 {
-    return Pickers::engines(engine(), interfaceLanguage());
+    return Pickers::engines(engine(), interfaceLanguage(), environment_.runtime.hasPackagedRuntime());
 }
 
 QList<Pickers::Entry> SettingsController::sources() const

@@ -1,6 +1,7 @@
 #include "ui/translation/ContentView.h"
 
 #include "localization/AppLocalization.h"
+#include "models/RuntimeSettings.h"
 #include "ui/common/RoundedPanel.h"
 #include "ui/common/WindowAppearance.h"
 #include "ui/common/Pickers.h"
@@ -417,7 +418,8 @@ void ContentView::renderPickers(const QString &language)
     const ContentController &state = *controller_;
     const bool editable = !state.isBusy();
     const QList<TranslationLanguage> options = state.languageOptions();
-    setEntries(engine_, Pickers::engines(state.selectedEngine(), language), state.selectedEngine());
+    setEntries(engine_, Pickers::engines(state.selectedEngine(), language, state.runtime().hasPackagedRuntime()),
+               state.selectedEngine());
     setEntries(source_, Pickers::languages(options, state.source(), true, language), state.source());
     setEntries(target_, Pickers::languages(options, state.target(), false, language), state.target());
     setEntries(style_, Pickers::rephraseStyles(state.rephraseStyle(), language), state.rephraseStyle());

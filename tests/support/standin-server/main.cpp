@@ -15,6 +15,7 @@
 //   --standin-request-log FILE       append every request as a JSON line
 //   --standin-start-log FILE         write the command line (without --standin-*
 //                                    flags), the environment and standard input's target
+// --help lists the server flags it takes, in llama-server's layout.
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -336,9 +337,33 @@ void writeStartLog(const Options &options)
     file.write(QJsonDocument(start).toJson(QJsonDocument::Compact));
 }
 
+void printHelp()
+{
+    std::fputs("----- common params -----\n\n"
+               "-m,    --model FNAME                    model path to load\n"
+               "-c,    --ctx-size N                     size of the prompt context\n"
+               "-np,   --parallel N                     number of server slots\n"
+               "-ngl,  --gpu-layers, --n-gpu-layers N   max. number of layers to store in VRAM\n"
+               "--offline                               offline mode: forces use of cache\n"
+               "\n----- example-specific params -----\n\n"
+               "-a,    --alias STRING                   set alias for model name\n"
+               "--host HOST                             ip address to listen\n"
+               "--port PORT                             port to listen\n"
+               "--jinja                                 use jinja template for chat\n"
+               "--no-ui                                 disable the Web UI\n"
+               "--cors-origins ORIGINS                  allowed CORS origins\n"
+               "--no-cors-credentials                   disallow CORS credentials\n"
+               "--api-key-file FNAME                    path to file containing API keys\n",
+               stdout);
+}
+
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
+    if (QCoreApplication::arguments().contains(QStringLiteral("--help"))) {
+        printHelp();
+        return 0;
+    }
     const Options options = parse(QCoreApplication::arguments());
     if (!options.startLog.isEmpty())
         writeStartLog(options);

@@ -6,6 +6,7 @@
 
 #include "core/EngineIdentifiers.h"
 #include "localization/AppLocalization.h"
+#include "localmodel/HyMTTranslationEngine.h"
 #include "ui/settings/ModelDropZone.h"
 #include "ui/settings/SettingsView.h"
 #include "crashreporting/CrashReporter.h"
@@ -93,6 +94,22 @@ TEST_F(SettingsViewTest, EverySectionAndControlIsThereNamedByItsText)
         EXPECT_TRUE(named<QWidget>(window, QString::fromUtf8(name))) << name;
     EXPECT_EQ(named<QLabel>(window, QStringLiteral("14 pt"))->text(), QStringLiteral("14 pt"));
     EXPECT_FALSE(named<QWidget>(window, QStringLiteral("Help"))) << "the links follow the interface language";
+}
+
+TEST_F(SettingsViewTest, WithoutAPackagedRuntimeTheLightModelIsMarkedAsNotIncluded)
+{
+    const QString note = QStringLiteral("此安装未附带 1.25-bit 轻量模型，只能使用 Q4 模型：下载或导入后，由系统的 llama-server（%1）运行。")
+                             .arg(runtime.distributionServer());
+    const QString light = HyMTTranslationEngine::displayName(ModelAlias::light);
+    {
+        SettingsView &window = show();
+        EXPECT_FALSE(named<QLabel>(window, note)->isVisibleTo(&window));
+        EXPECT_TRUE(test::entries(*named<QComboBox>(window, QStringLiteral("默认引擎"))).contains(light));
+    }
+    QDir(packaged.resources()).removeRecursively();
+    SettingsView &window = show();
+    EXPECT_TRUE(named<QLabel>(window, note)->isVisibleTo(&window));
+    EXPECT_TRUE(test::entries(*named<QComboBox>(window, QStringLiteral("默认引擎"))).contains(light + QStringLiteral("（此安装未附带）")));
 }
 
 TEST_F(SettingsViewTest, ChoicesReachTheSettingsAndTheFormFollowsThem)

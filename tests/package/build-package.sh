@@ -1,0 +1,43 @@
+#!/bin/sh
+# Makes the Debian package from a built tree (CPack installs it, nothing is rebuilt) and
+# checks it as a distribution does: its name and contents, its dependencies, the
+# desktop entry, the AppStream metadata and lintian (no errors; warnings are printed).
+#
+#   build-package.sh BUILD_DIR OUTPUT_DIR VERSION
+set -eu
+build=$1 out=$2 version=$3
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+rm -rf "$out"
+mkdir -p "$out"
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out/cpack.log" 2>&1 || { cat "$out/cpack.log"; fail "cpack"; }
+deb=$out/tolvi_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || { ls "$out"; fail "no $deb"; }
+
+root=$out/contents
+dpkg-deb -x "$deb" "$root"
+for file in bin/tolvi libexec/tolvi/tolvi-codesign share/tolvi/translations/tolvi_en.qm \
+    share/tolvi/translations/tolvi_zh-Hant.qm share/tolvi/site/en/help/index.html share/tolvi/site/zh/privacy/index.html \
+    share/applications/org.tolvi.Tolvi.desktop share/metainfo/org.tolvi.Tolvi.metainfo.xml \
+    share/icons/hicolor/scalable/apps/org.tolvi.Tolvi.svg share/icons/hicolor/48x48/apps/org.tolvi.Tolvi.png \
+    share/icons/hicolor/256x256/apps/org.tolvi.Tolvi.png share/man/man1/tolvi.1.gz share/doc/tolvi/copyright; do
+    [ -f "$root/usr/$file" ] || fail "the package lacks /usr/$file"
+done
+[ -x "$root/usr/bin/tolvi" ] || fail "/usr/bin/tolvi is not executable"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for library in libqt6widgets6 libqt6network6 libssl3 libopencc1.1 libcld2-0; do
+    printf '%s\n' "$depends" | grep -q "$library" || fail "Depends lacks $library"
+done
+[ "$(dpkg-deb -f "$deb" Recommends)" = "apertium, apertium-eng-spa" ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
+[ -z "$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E 'preinst|postinst|prerm|postrm')" ] || fail "maintainer scripts"
+
+desktop-file-validate "$root/usr/share/applications/org.tolvi.Tolvi.desktop"
+grep -qx 'Exec=tolvi --translate-selection' "$root/usr/share/applications/org.tolvi.Tolvi.desktop" \
+    || fail "no TranslateSelection action"
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.tolvi.Tolvi.metainfo.xml"
+
+# lintian's own exit status counts its errors only.
+lintian --fail-on error --no-tag-display-limit "$deb" | tee "$out/lintian.log"
+echo "ok: $deb"
