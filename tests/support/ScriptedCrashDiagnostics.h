@@ -7,23 +7,17 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTimer>
 
-#include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTask>
 
 namespace tolvi::test {
 
-// Crash diagnostics as the test hands them out: each collection takes what `payloads`
-// holds then, or, while `held`, waits until release() and takes it then.
+// Crash diagnostics as the test hands them out: each collection takes what `payloads` holds.
 class ScriptedCrashDiagnostics final : public CrashDiagnosticsSource {
 public:
-    ScriptedCrashDiagnostics() { gate_.setSingleShot(true); }
-
     QCoro::Task<QList<CrashPayload>> collect() override
     {
         ++collections;
-        if (held)
-            co_await qCoro(&gate_, &QTimer::timeout);
         co_return std::exchange(payloads, {});
     }
     QCoro::Task<void> discard() override
@@ -32,19 +26,9 @@ public:
         payloads.clear();
         co_return;
     }
-    void release()
-    {
-        held = false;
-        gate_.start(0);
-    }
-
     QList<CrashPayload> payloads;
-    bool held = false;
     int collections = 0;
     int discards = 0;
-
-private:
-    QTimer gate_;
 };
 
 // A reporter that keeps its reports in this file and sends them nowhere.
