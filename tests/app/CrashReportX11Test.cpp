@@ -100,6 +100,10 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
         environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        // In a sanitized build AddressSanitizer's handler would take SIGSEGV over after
+        // Tolvi's and end the process with a status instead of the signal.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":handle_segv=0"));
         tolvi.setProcessEnvironment(environment);
         tolvi.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         tolvi.start(QStringLiteral(TOLVI_LOOPBACK_APPLICATION), {QStringLiteral("--background")});
