@@ -112,8 +112,9 @@ CrashReporter::CrashReporter(SettingsStore &settings, CrashDiagnosticsSource &di
 
 CrashReporter::~CrashReporter()
 {
-    if (upload_)
-        upload_->cancel();
+    // The loop may end inside cancel(); it must not find its source to clear then.
+    if (std::optional<CancellationSource> upload = std::exchange(upload_, std::nullopt))
+        upload->cancel();
     if (subscription_)
         subscription_->cancel();
 }
@@ -173,10 +174,8 @@ void CrashReporter::setEnabled(bool enabled)
     ++generation_;
     isEnabled_ = enabled;
     settings_.setBoolean(Key::anonymousCrashReportsEnabled, enabled);
-    if (upload_) {
-        upload_->cancel();
-        upload_.reset();
-    }
+    if (std::optional<CancellationSource> upload = std::exchange(upload_, std::nullopt))
+        upload->cancel();
     if (enabled) {
         consentSince_ = configuration_.now();
         settings_.setDate(Key::anonymousCrashReportsConsentSince, *consentSince_);

@@ -328,6 +328,17 @@ TEST_F(CrashUploadTest, TurningReportingOffDuringTheWaitEndsTheUploads)
     EXPECT_FALSE(waitUntil([&] { return posts() > 1; }, 300ms));
 }
 
+TEST_F(CrashUploadTest, AReporterDestroyedDuringAnUploadEndsIt)
+{
+    // The answer's body comes slowly, so the upload is still running when the reporter goes.
+    server->route(endpointPath, FileServer::respond(202, QByteArray(256 * 1024, 'x'), -1, 200));
+    const CrashReporter &made = consentedWith({1}, toServer());
+    ASSERT_TRUE(waitUntil([&] { return posts() == 1; }));
+    EXPECT_TRUE(made.isUploading());
+    reporter.reset();
+    EXPECT_FALSE(waitUntil([&] { return posts() > 1; }, 300ms));
+}
+
 TEST_F(CrashUploadTest, ANetworkFailureKeepsTheReportAndTriesAgain)
 {
     CrashReporterConfiguration unreachable = toServer();
