@@ -194,19 +194,27 @@ TEST_F(ApplicationX11Test, TheTrayItemAppearsWithALateTrayAndOpensAWindow)
                                           QStringLiteral("32")});
     ASSERT_TRUE(tray.waitForStarted());
     // The item is a small window of Tolvi's that the tray took in, at the tray's corner.
-    QString icon;
-    ASSERT_TRUE(waitUntil([&] {
+    // The toolkit may replace that window while the tray settles, so a click that finds
+    // it gone looks for it again.
+    const auto clickItem = [] {
         const QStringList items = windowsOfClass(QStringLiteral("tolvi"));
         const auto inTray = std::find_if(items.begin(), items.end(), [](const QString &window) {
             const QString frame = geometry(window);
             return frame.contains(QStringLiteral("Position: 1,1")) && frame.contains(QStringLiteral("Geometry: 22x"));
         });
-        icon = inTray == items.end() ? QString() : *inTray;
-        return !icon.isEmpty();
-    }, 20s)) << "the item sits in the tray";
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), icon, QStringLiteral("8"), QStringLiteral("8"),
-             QStringLiteral("click"), QStringLiteral("1")});
-    EXPECT_TRUE(waitUntil([] { return windows(QStringLiteral("翻译")).size() == 1; }, 20s));
+        if (inTray == items.end())
+            return false;
+        try {
+            xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), *inTray, QStringLiteral("8"),
+                     QStringLiteral("8"), QStringLiteral("click"), QStringLiteral("1")});
+            return true;
+        } catch (const std::exception &) {
+            return false;
+        }
+    };
+    const auto opened = [] { return windows(QStringLiteral("翻译")).size() == 1; };
+    EXPECT_TRUE(waitUntil([&] { return clickItem() && waitUntil(opened, 3s); }, 30s))
+        << "the item sits in the tray and a click on it opens the window";
 }
 
 TEST_F(ApplicationX11Test, OneSettingsWindowWhoseLoginToggleWritesTheAutostartEntry)
