@@ -133,8 +133,14 @@ TEST_F(ApplicationX11Test, TheShortcutOverAnotherApplicationShowsItsSelectionTra
     start("translationTarget=es\ntranslationShortcut=t\n", {QStringLiteral("--background")});
     ASSERT_TRUE(desktop.bringToFront(source.pid()));
 
-    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+t")});
-    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("译文")) == QStringLiteral("Buenos días, mi amigo"); }, 20s))
+    // Tolvi takes its name before it grabs the shortcut: a press that comes too early is
+    // pressed again.
+    const auto translated = [&] { return shown(QStringLiteral("译文")) == QStringLiteral("Buenos días, mi amigo"); };
+    ASSERT_TRUE(waitUntil([&] {
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+t")});
+        return waitUntil([&] { return windows(panelTitle).size() == 1; }, 3s);
+    }, 30s)) << "the shortcut opens the panel";
+    ASSERT_TRUE(waitUntil(translated, 20s))
         << shown(QStringLiteral("译文")).value_or(QStringLiteral("no translation pane")).toStdString();
     EXPECT_EQ(shown(QStringLiteral("选中的原文")), QStringLiteral("Good morning, my friend"));
     EXPECT_EQ(desktop.watcher.frontmost()->processId, source.pid()) << "the application keeps the keyboard";
