@@ -137,6 +137,8 @@ TEST_F(SettingsViewTest, ChoicesReachTheSettingsAndTheFormFollowsThem)
     EXPECT_TRUE(problem->isVisible());
     EXPECT_GT(problem->palette().color(QPalette::WindowText).red(), 180) << "in red";
     picture(QStringLiteral("settings-dark"));
+    scrollTo(named<QCheckBox>(window, QStringLiteral("匿名崩溃报告（可选）")));
+    picture(QStringLiteral("settings-dark-diagnostics"));
 }
 
 TEST_F(SettingsViewTest, TheInterfaceLanguageRelabelsEverythingAndArabicRunsRightToLeft)
