@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 namespace tolvi {
 
 // A key combination of the whole desktop, Control+Alt with T or Space, that reaches
 // Tolvi whichever application has the keyboard. Statuses are 0 for success, otherwise
 // a number that tells the failure (shown to the user).
+//
+// Some desktops bind the shortcut themselves, later and perhaps to another trigger than
+// the one asked for: registerKey then only starts the binding, and the outcome arrives
+// through registrationFailed and boundTriggerChanged.
 class GlobalShortcut : public QObject {
     Q_OBJECT
 public:
@@ -21,8 +26,21 @@ public:
     virtual int registerKey(Key key) = 0;
     virtual void unregisterKey() = 0;
 
+    // False once it is known that the desktop gives applications no global shortcuts;
+    // the user then binds `tolvi --translate-selection` in the desktop's own settings.
+    virtual bool isOffered() const { return true; }
+    // The trigger the desktop bound, in its own words; empty when the combination asked
+    // for is the one that holds.
+    virtual QString boundTrigger() const { return {}; }
+
 Q_SIGNALS:
-    void activated();
+    // The user pressed the shortcut. A desktop that lets applications raise windows only
+    // with its consent passes that consent along as `activationToken`; otherwise empty.
+    void activated(const QString &activationToken);
+    void offeredChanged();
+    void boundTriggerChanged();
+    // A binding that registerKey started failed later; `status` tells why.
+    void registrationFailed(int status);
 };
 
 } // namespace tolvi

@@ -95,7 +95,7 @@ bool X11GlobalShortcut::nativeEventFilter(const QByteArray &eventType, void *mes
     if (key->detail != grab_->keycode || (key->state & ~grab_->locks) != controlAlt)
         return false;
     if (type == XCB_KEY_PRESS)
-        Q_EMIT activated();
+        Q_EMIT activated(QString());
     return true;
 }
 

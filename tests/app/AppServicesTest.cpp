@@ -118,7 +118,7 @@ TEST_F(AppServicesTest, ThePanelIsMadeOnceTitledAndFloatsAsTheSettingSays)
 {
     AppServices &app = make();
     EXPECT_EQ(app.panel(), nullptr) << "made on the first press";
-    Q_EMIT shortcut.activated();
+    Q_EMIT shortcut.activated(QString());
     ASSERT_TRUE(test::waitUntil([&] { return app.panel() != nullptr; }));
     CompactWindow *panel = app.panel();
     EXPECT_EQ(panel->windowTitle(), QStringLiteral("选区翻译"));
@@ -144,7 +144,7 @@ TEST_F(AppServicesTest, OneSettingsWindowWhoseChoicesReachEveryOpenWindowAtOnce)
     AppServices &app = make();
     const std::unique_ptr<ContentView> main(app.makeContentView(false));
     main->show();
-    Q_EMIT shortcut.activated();
+    Q_EMIT shortcut.activated(QString());
     ASSERT_TRUE(test::waitUntil([&] { return app.panel() != nullptr; }));
     CompactWindow *panel = app.panel();
 
