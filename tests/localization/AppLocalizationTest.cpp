@@ -92,7 +92,7 @@ TEST(AppLocalization, TextFallsBackToTheKey)
     EXPECT_EQ(text(QStringLiteral("翻译"), QStringLiteral("en"), tables), QStringLiteral("Translate"));
     EXPECT_EQ(text(QStringLiteral("翻译"), QStringLiteral("zh-Hant"), tables), QStringLiteral("翻譯"));
     EXPECT_EQ(text(QStringLiteral("没有这个键"), QStringLiteral("en"), tables), QStringLiteral("没有这个键"));
-    EXPECT_EQ(text(QStringLiteral("翻译"), QStringLiteral("ja"), tables), QStringLiteral("翻译")) << "no table";
+    EXPECT_EQ(text(QStringLiteral("翻译"), QStringLiteral("ja"), tables), QStringLiteral("翻訳"));
     QTemporaryDir empty;
     EXPECT_EQ(text(QStringLiteral("翻译"), QStringLiteral("en"), empty.path()), QStringLiteral("翻译"));
     EXPECT_EQ(text(QStringLiteral("苹果内置翻译"), QStringLiteral("zh-Hans"), tables), QStringLiteral("系统离线翻译（Apertium）"));
@@ -139,7 +139,9 @@ TEST(AppLocalization, LocalizedMessagesTakeAssembledMessagesApart)
          "本機 Hy-MT2 尚未就緒。請開啟設定並啟動本機模型。"},
         {QStringLiteral("运行失败：Local model did not become ready within 120 seconds."), "zh-Hant",
          "執行失敗：本機模型未在 120 秒內就緒。"},
-        {QStringLiteral("运行失败：请输入非空原文。"), "ja", "运行失败：请输入非空原文。"},
+        {QStringLiteral("运行失败：请输入非空原文。"), "ja", "実行に失敗しました：原文を入力してください。"},
+        {QStringLiteral("运行失败：Local model did not become ready within 120 seconds."), "zh-Hans",
+         "运行失败：本地模型未在 120 秒内就绪。"},
         {QStringLiteral("something else entirely"), "en", "something else entirely"},
     };
     for (const auto &c : cases)

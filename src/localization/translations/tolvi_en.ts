@@ -44,8 +44,72 @@
 3. If Tolvi still cannot read text, sign out and back in.</translation>
     </message>
     <message>
+        <source>Another Tolvi instance is using the local model. Quit it and retry.</source>
+        <translation>Another Tolvi instance is using the local model. Quit it and retry.</translation>
+    </message>
+    <message>
+        <source>Cannot check the local model port.</source>
+        <translation>Cannot check the local model port.</translation>
+    </message>
+    <message>
+        <source>Cannot generate local runtime credentials.</source>
+        <translation>Cannot generate local runtime credentials.</translation>
+    </message>
+    <message>
+        <source>Cannot open the local runtime lock.</source>
+        <translation>Cannot open the local runtime lock.</translation>
+    </message>
+    <message>
+        <source>Casual</source>
+        <translation>Casual</translation>
+    </message>
+    <message>
+        <source>Formal</source>
+        <translation>Formal</translation>
+    </message>
+    <message>
         <source>JSON 已导出。</source>
         <translation>JSON exported.</translation>
+    </message>
+    <message>
+        <source>Local Hy-MT2 is not ready. Open Settings and start the local model.</source>
+        <translation>Local Hy-MT2 is not ready. Open Settings and start the local model.</translation>
+    </message>
+    <message>
+        <source>Local model did not become ready within 120 seconds.</source>
+        <translation>Local model did not become ready within 120 seconds.</translation>
+    </message>
+    <message>
+        <source>Local model did not stop. Quit Tolvi and try again.</source>
+        <translation>Local model did not stop. Quit Tolvi and try again.</translation>
+    </message>
+    <message>
+        <source>Local model exited during startup. See hymt-server.log in Tolvi's data folder.</source>
+        <translation>Local model exited during startup. See hymt-server.log in Tolvi's data folder.</translation>
+    </message>
+    <message>
+        <source>Packaged runtime signature verification failed. Please reinstall Tolvi.</source>
+        <translation>Packaged runtime signature verification failed. Please reinstall Tolvi.</translation>
+    </message>
+    <message>
+        <source>Packaged runtime verification failed. Please reinstall Tolvi.</source>
+        <translation>Packaged runtime verification failed. Please reinstall Tolvi.</translation>
+    </message>
+    <message>
+        <source>Proofreading</source>
+        <translation>Proofreading</translation>
+    </message>
+    <message>
+        <source>Selected model is missing or failed checksum verification</source>
+        <translation>Selected model is missing or failed checksum verification</translation>
+    </message>
+    <message>
+        <source>The light model comes only with a packaged local runtime, which this installation does not have. Choose the Q4 model.</source>
+        <translation>The light model comes only with a packaged local runtime, which this installation does not have. Choose the Q4 model.</translation>
+    </message>
+    <message>
+        <source>The local model port is in use. Stop the other local model service and retry.</source>
+        <translation>The local model port is in use. Stop the other local model service and retry.</translation>
     </message>
     <message>
         <source>Tolvi %@ 已下载并通过校验。</source>
@@ -424,6 +488,14 @@
         <translation>Verification failed: move this model file out of the models folder, refresh, and download again.</translation>
     </message>
     <message>
+        <source>桌面已绑定：%@</source>
+        <translation>Bound by the desktop: %@</translation>
+    </message>
+    <message>
+        <source>桌面未绑定快捷键。请重新选择快捷键，或在桌面的键盘设置中设置。</source>
+        <translation>The desktop did not bind the shortcut. Choose it again, or set it in the desktop's keyboard settings.</translation>
+    </message>
+    <message>
         <source>检查更新…</source>
         <translation>Check for Updates…</translation>
     </message>
@@ -536,8 +608,16 @@
         <translation>This app does not offer the selected Hy-MT2 target language yet.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。</source>
+        <translation>This desktop does not offer global shortcuts to apps. In the desktop's keyboard settings, assign a shortcut to the “Translate the Selected Text” action or to the command tolvi --translate-selection.</translation>
+    </message>
+    <message>
         <source>没有可读取的来源应用。请回到原应用选中文字，再点菜单栏翻译图标。</source>
         <translation>There is no source app to read from. Go back to the app, select text, then click the Tolvi icon in the panel tray.</translation>
+    </message>
+    <message>
+        <source>没有读取到选中文字。此桌面不允许自动复制：请在支持辅助功能的应用中选中文字，或复制文字后在主窗口中翻译。</source>
+        <translation>No selected text was read. This desktop does not allow automatic copying: select the text in an app with accessibility support, or copy it and translate it in the main window.</translation>
     </message>
     <message>
         <source>没有读取到选中文字。该应用可能不提供选区或不响应自动复制，请重新选中文字后再试。</source>

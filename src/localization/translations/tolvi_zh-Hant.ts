@@ -488,6 +488,14 @@
         <translation>校驗失敗：請將這個模型檔案移出模型資料夾，重新整理後重新下載。</translation>
     </message>
     <message>
+        <source>桌面已绑定：%@</source>
+        <translation>桌面已綁定：%@</translation>
+    </message>
+    <message>
+        <source>桌面未绑定快捷键。请重新选择快捷键，或在桌面的键盘设置中设置。</source>
+        <translation>桌面未綁定快速鍵。請重新選擇快速鍵，或在桌面的鍵盤設定中設定。</translation>
+    </message>
+    <message>
         <source>检查更新…</source>
         <translation>檢查更新…</translation>
     </message>
@@ -600,8 +608,16 @@
         <translation>此應用尚未開放所選的 Hy-MT2 目標語言。</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。</source>
+        <translation>此桌面不向應用程式提供全域快速鍵。請在桌面的鍵盤設定中，為「翻譯選取文字」動作或指令 tolvi --translate-selection 設定快速鍵。</translation>
+    </message>
+    <message>
         <source>没有可读取的来源应用。请回到原应用选中文字，再点菜单栏翻译图标。</source>
         <translation>沒有可讀取的來源應用。請回到原應用選中文字，再點系統托盤中的翻譯圖示。</translation>
+    </message>
+    <message>
+        <source>没有读取到选中文字。此桌面不允许自动复制：请在支持辅助功能的应用中选中文字，或复制文字后在主窗口中翻译。</source>
+        <translation>沒有讀取到選取的文字。此桌面不允許自動拷貝：請在支援輔助使用的應用程式中選取文字，或拷貝文字後在主視窗中翻譯。</translation>
     </message>
     <message>
         <source>没有读取到选中文字。该应用可能不提供选区或不响应自动复制，请重新选中文字后再试。</source>

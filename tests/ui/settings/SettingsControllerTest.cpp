@@ -285,8 +285,8 @@ TEST(SupportLinks, TheInstalledPagesAreWhatTheLinksOpen)
 {
     const SupportLinks links = SupportLinks::fromBuild();
     ASSERT_TRUE(links.siteBase.isLocalFile());
-    for (const char *language : {"zh-Hans", "en"}) {
-        for (const QUrl &page : {links.helpUrl(QString::fromUtf8(language)), links.privacyUrl(QString::fromUtf8(language))}) {
+    for (const QString &language : AppLocalization::supportedInterfaceLanguages()) {
+        for (const QUrl &page : {links.helpUrl(language), links.privacyUrl(language)}) {
             EXPECT_TRUE(page.path().endsWith(QLatin1Char('/'))) << page.toString().toStdString();
             const QString file = SupportLinks::openable(page).toLocalFile();
             EXPECT_TRUE(file.endsWith(QLatin1String("/index.html")));
