@@ -7,8 +7,8 @@
 // idle memory ≤ 0.4 × GoldenDict's.
 // Runs in a desktop session: tests/support/run-in-x11-session.sh build/bin/tolvi_application_benchmark
 // (GoldenDict from Debian's goldendict package; without it only Tolvi is measured.)
-#include "platform/X11Keyboard.h"
-#include "platform/XcbConnection.h"
+#include "platform/x11/X11Keyboard.h"
+#include "platform/x11/XcbConnection.h"
 
 #include "support/AccessibleTree.h"
 #include "support/DesktopApplication.h"

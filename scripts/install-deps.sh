@@ -28,6 +28,9 @@ packages=(
   libxcb1-dev libxcb-res0-dev libxcb-xtest0-dev
   libatspi2.0-dev at-spi2-core
   xvfb openbox xdotool x11-utils dbus-x11
+  # Wayland: Qt's Wayland client, the compositor's globals, the PRIMARY selection through
+  # data-control; a headless compositor with a virtual keyboard for the tests
+  qt6-wayland libwayland-dev wl-clipboard sway wtype
   # desktop test fixtures: a GTK window, a terminal and a tray
   python3-gi gir1.2-gtk-3.0 xterm trayer
   # test fixtures: the tiny model generator, the real inference server's chroot

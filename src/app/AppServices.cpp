@@ -39,9 +39,16 @@ AppServices::AppServices(Platform platform, QStringList arguments, RuntimeSettin
         applyShortcut(platform_.settings.string(Key::translationShortcut));
     else
         setShortcutError(QStringLiteral("无法监听快捷键（%1）。").arg(status));
-    // The panel opens after the key event has been handled.
-    connect(&platform_.shortcut, &GlobalShortcut::activated, this, &AppServices::showSelectionPanel,
-            Qt::QueuedConnection);
+    // The panel opens after the key event has been handled. Where the desktop grants
+    // raising a window only with the token it passed along, the window presents it.
+    connect(
+        &platform_.shortcut, &GlobalShortcut::activated, this,
+        [this](const QString &activationToken) {
+            if (!activationToken.isEmpty())
+                qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
+            showSelectionPanel();
+        },
+        Qt::QueuedConnection);
     connect(&platform_.settings, &SettingsStore::changed, this,
             [this](SettingsStore::Key key) { onSettingChanged(int(key)); });
 
@@ -151,7 +158,10 @@ void AppServices::openSettings()
 
 void AppServices::applyInterfaceLanguage()
 {
-    const QString title = InterfaceLanguage::apply(platform_.settings.string(Key::interfaceLanguage), platform_.settings);
+    const QString preference = platform_.settings.string(Key::interfaceLanguage);
+    const QString title = InterfaceLanguage::apply(preference, platform_.settings);
+    // Menus, the tray's menu and Qt's standard dialogs follow the application's direction.
+    QGuiApplication::setLayoutDirection(AppLocalization::isRightToLeft(preference) ? Qt::RightToLeft : Qt::LeftToRight);
     if (panel_)
         panel_->setWindowTitle(title);
 }

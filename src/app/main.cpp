@@ -15,7 +15,6 @@
 #include "platform/PackageKitInstaller.h"
 #include "platform/crash/CrashHandler.h"
 #include "platform/crash/LinuxCrashDiagnostics.h"
-#include "platform/X11GlobalShortcut.h"
 #include "runtime/NativeRuntimePaths.h"
 #include "ui/updates/UpdateWindow.h"
 #include "ui/updates/UpdateWindowController.h"
@@ -57,6 +56,14 @@ void installCrashHandler()
     }
     tolvi::CrashHandler::setConsent(
         tolvi::SettingsStore::shared().boolean(tolvi::SettingsStore::Key::anonymousCrashReportsEnabled));
+}
+
+// In a Wayland session Tolvi is a Wayland client, with X11 (XWayland) as the fallback
+// where Qt's Wayland plugin is missing.
+void chooseWindowSystem()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "wayland;xcb");
 }
 
 void nameApplication()
@@ -114,6 +121,7 @@ int main(int argc, char *argv[])
         break;
     }
 
+    chooseWindowSystem();
     QApplication application(argc, argv);
     nameApplication();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tolvi.Tolvi"));
@@ -132,7 +140,6 @@ int main(int argc, char *argv[])
     tolvi::ApertiumTranslationService systemTranslation;
     tolvi::DesktopSession desktop(QStringLiteral("Tolvi"));
     tolvi::DesktopFileManager files;
-    tolvi::X11GlobalShortcut shortcut;
     tolvi::XdgAutostartEntry login(QCoreApplication::applicationFilePath());
     tolvi::SettingsStore &settings = tolvi::SettingsStore::shared();
     tolvi::LinuxCrashDiagnostics crashDiagnostics(tolvi::CrashHandler::defaultSpoolFolder());
@@ -145,7 +152,7 @@ int main(int argc, char *argv[])
         return tolvi::StandardUpdater::create(tolvi::Updater(channel, tolvi::Updater::buildVersion()),
                                               {settings, updatePrompts, installer, tolvi::displayVersion()});
     };
-    tolvi::AppServices services({settings, &network, systemTranslation, desktop, files, shortcut, login,
+    tolvi::AppServices services({settings, &network, systemTranslation, desktop, files, desktop.shortcut(), login,
                                  crashDiagnostics, crashReports, tolvi::UpdateConfiguration::fromBuild(), makeUpdater},
                                 arguments);
     tolvi::CrashReporter &reporter = services.crashReporter();

@@ -99,6 +99,8 @@ public:
 class CopyKeystroke {
 public:
     virtual ~CopyKeystroke() = default;
+    // False where the desktop lets no application type into another (Wayland).
+    virtual bool isAvailable() const { return true; }
     // True while the user still holds a modifier key, which would join the keystroke.
     virtual bool modifiersHeld() const = 0;
     // False when the keystroke cannot or must not be made: terminals whose only copy

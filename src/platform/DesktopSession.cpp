@@ -1,13 +1,25 @@
 #include "platform/DesktopSession.h"
 
 #include "core/Error.h"
-#include "platform/X11DesktopServices.h"
+#include "platform/GlobalShortcut.h"
+#include "platform/QtClipboard.h"
+#include "platform/atspi/AtspiAccessibilityPermission.h"
+#include "platform/atspi/AtspiApplicationWatcher.h"
+#include "platform/atspi/AtspiFocusedElementReader.h"
+#include "platform/wayland/WaylandPrimarySelection.h"
+#include "platform/x11/X11ApplicationWatcher.h"
+#include "platform/x11/X11CopyKeystroke.h"
+#include "platform/x11/X11GlobalShortcut.h"
+#include "platform/x11/X11PrimarySelection.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 namespace tolvi {
 
-class DesktopSession::NoApplications final : public ApplicationWatcher {
+namespace {
+
+class NoApplications final : public ApplicationWatcher {
 public:
     explicit NoApplications(QString ownIdentifier)
         : ownIdentifier_(std::move(ownIdentifier))
@@ -25,62 +37,68 @@ private:
     QString ownIdentifier_;
 };
 
-class DesktopSession::NoPrimarySelection final : public PrimarySelection {
+class NoPrimarySelection final : public PrimarySelection {
 public:
     QCoro::Task<SelectionText> text(qint64) override { co_return SelectionText{}; }
 };
 
-class DesktopSession::NoKeystroke final : public CopyKeystroke {
+class NoKeystroke final : public CopyKeystroke {
 public:
+    bool isAvailable() const override { return false; }
     bool modifiersHeld() const override { return false; }
     bool send(const RunningApplication &, bool) override { return false; }
 };
 
+class NoGlobalShortcut final : public GlobalShortcut {
+public:
+    int installHandler() override { return 1; }
+    int registerKey(Key) override { return 1; }
+    void unregisterKey() override {}
+    bool isOffered() const override { return false; }
+};
+
+} // namespace
+
 DesktopSession::DesktopSession(const QString &ownIdentifier)
+    : permission_(std::make_unique<AtspiAccessibilityPermission>())
+    , elements_(std::make_unique<AtspiFocusedElementReader>())
+    , clipboard_(std::make_unique<QtClipboard>())
 {
+    const QString platform = QGuiApplication::platformName();
     try {
-        x11_ = std::make_unique<X11DesktopServices>(ownIdentifier);
-        return;
+        if (platform == QLatin1String("xcb"))
+            makeX11Services(ownIdentifier);
+        else if (platform == QLatin1String("wayland"))
+            makeWaylandServices(ownIdentifier);
     } catch (const PlatformError &) {
+        kind_ = Kind::none;
     }
-    noApplications_ = std::make_unique<NoApplications>(ownIdentifier);
-    noPrimary_ = std::make_unique<NoPrimarySelection>();
-    noKeystroke_ = std::make_unique<NoKeystroke>();
-    permission_ = std::make_unique<AtspiAccessibilityPermission>();
-    elements_ = std::make_unique<AtspiFocusedElementReader>();
-    clipboard_ = std::make_unique<QtClipboard>();
+    if (kind_ == Kind::none) {
+        applications_ = std::make_unique<NoApplications>(ownIdentifier);
+        primary_ = std::make_unique<NoPrimarySelection>();
+        keystroke_ = std::make_unique<NoKeystroke>();
+        shortcut_ = std::make_unique<NoGlobalShortcut>();
+    }
 }
 
 DesktopSession::~DesktopSession() = default;
 
-ApplicationWatcher &DesktopSession::applications()
+void DesktopSession::makeX11Services(const QString &ownIdentifier)
 {
-    return x11_ ? static_cast<ApplicationWatcher &>(x11_->watcher) : *noApplications_;
+    applications_ = std::make_unique<X11ApplicationWatcher>(ownIdentifier);
+    primary_ = std::make_unique<X11PrimarySelection>();
+    keystroke_ = std::make_unique<X11CopyKeystroke>();
+    shortcut_ = std::make_unique<X11GlobalShortcut>();
+    kind_ = Kind::x11;
 }
 
-AccessibilityPermission &DesktopSession::permission()
+void DesktopSession::makeWaylandServices(const QString &ownIdentifier)
 {
-    return x11_ ? static_cast<AccessibilityPermission &>(x11_->permission) : *permission_;
-}
-
-FocusedElementReader &DesktopSession::elements()
-{
-    return x11_ ? static_cast<FocusedElementReader &>(x11_->elements) : *elements_;
-}
-
-PrimarySelection &DesktopSession::primary()
-{
-    return x11_ ? static_cast<PrimarySelection &>(x11_->primary) : *noPrimary_;
-}
-
-Clipboard &DesktopSession::clipboard()
-{
-    return x11_ ? static_cast<Clipboard &>(x11_->clipboard) : *clipboard_;
-}
-
-CopyKeystroke &DesktopSession::keystroke()
-{
-    return x11_ ? static_cast<CopyKeystroke &>(x11_->keystroke) : *noKeystroke_;
+    applications_ = std::make_unique<AtspiApplicationWatcher>(ownIdentifier);
+    primary_ = std::make_unique<WaylandPrimarySelection>();
+    keystroke_ = std::make_unique<NoKeystroke>();
+    shortcut_ = std::make_unique<NoGlobalShortcut>();
+    kind_ = Kind::wayland;
 }
 
 } // namespace tolvi

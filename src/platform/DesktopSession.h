@@ -1,45 +1,47 @@
 #pragma once
 
-#include "platform/AtspiAccessibilityPermission.h"
-#include "platform/AtspiFocusedElementReader.h"
 #include "platform/Desktop.h"
-#include "platform/QtClipboard.h"
 
 #include <memory>
 
 namespace tolvi {
 
-struct X11DesktopServices;
+class GlobalShortcut;
 
-// The desktop services of the session Tolvi runs in: X11's when an X server answers.
-// Without a window system Tolvi knows of no frontmost application, reads no PRIMARY
-// selection and sends no keystroke; what needs none (AT-SPI, the clipboard) stays.
-// Needs a Qt GUI application.
+// The desktop services of the session Tolvi runs in, chosen by Qt's platform: X11's
+// under "xcb"; under "wayland", AT-SPI for the frontmost application, the PRIMARY
+// selection as the compositor allows, no keystrokes into other applications and the
+// desktop portal's global shortcuts. Without a window system Tolvi knows of no frontmost
+// application, reads no PRIMARY selection, sends no keystroke and has no global
+// shortcut; what needs none (AT-SPI, the clipboard) stays. Needs a Qt GUI application.
 class DesktopSession {
 public:
+    enum class Kind { x11, wayland, none };
+
     explicit DesktopSession(const QString &ownIdentifier);
     ~DesktopSession();
 
-    bool hasWindowSystem() const { return x11_ != nullptr; }
-    ApplicationWatcher &applications();
-    AccessibilityPermission &permission();
-    FocusedElementReader &elements();
-    PrimarySelection &primary();
-    Clipboard &clipboard();
-    CopyKeystroke &keystroke();
+    Kind kind() const { return kind_; }
+    ApplicationWatcher &applications() { return *applications_; }
+    AccessibilityPermission &permission() { return *permission_; }
+    FocusedElementReader &elements() { return *elements_; }
+    PrimarySelection &primary() { return *primary_; }
+    Clipboard &clipboard() { return *clipboard_; }
+    CopyKeystroke &keystroke() { return *keystroke_; }
+    GlobalShortcut &shortcut() { return *shortcut_; }
 
 private:
-    class NoApplications;
-    class NoPrimarySelection;
-    class NoKeystroke;
+    void makeX11Services(const QString &ownIdentifier);
+    void makeWaylandServices(const QString &ownIdentifier);
 
-    std::unique_ptr<X11DesktopServices> x11_;
-    std::unique_ptr<NoApplications> noApplications_;
-    std::unique_ptr<NoPrimarySelection> noPrimary_;
-    std::unique_ptr<NoKeystroke> noKeystroke_;
-    std::unique_ptr<AtspiAccessibilityPermission> permission_;
-    std::unique_ptr<AtspiFocusedElementReader> elements_;
-    std::unique_ptr<QtClipboard> clipboard_;
+    Kind kind_ = Kind::none;
+    std::unique_ptr<ApplicationWatcher> applications_;
+    std::unique_ptr<AccessibilityPermission> permission_;
+    std::unique_ptr<FocusedElementReader> elements_;
+    std::unique_ptr<PrimarySelection> primary_;
+    std::unique_ptr<Clipboard> clipboard_;
+    std::unique_ptr<CopyKeystroke> keystroke_;
+    std::unique_ptr<GlobalShortcut> shortcut_;
 };
 
 } // namespace tolvi

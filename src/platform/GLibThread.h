@@ -51,8 +51,10 @@ public:
         return detail::awaitWork<Result>(std::move(future));
     }
 
-private:
+    // Runs `task` on the thread, after everything posted before it.
     void post(std::function<void()> task);
+
+private:
 
     _GMainContext *context_;
     _GMainLoop *loop_;

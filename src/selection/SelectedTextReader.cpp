@@ -57,7 +57,12 @@ std::optional<QString> readable(const SelectionText &selection)
 } // namespace
 
 SelectionError::SelectionError(Code code)
-    : Error(describe(code))
+    : SelectionError(code, describe(code))
+{
+}
+
+SelectionError::SelectionError(Code code, const QString &description)
+    : Error(description)
     , code_(code)
 {
 }
@@ -160,6 +165,11 @@ QCoro::Task<QString> SelectedTextReader::readSelection(CancellationToken token)
         co_return *text;
     }
 
+    if (!services_.keystroke.isAvailable()) {
+        // Nothing may type into another application here: the copy keystroke is never made.
+        static const QString withoutCopy = QStringLiteral("没有读取到选中文字。此桌面不允许自动复制：请在支持辅助功能的应用中选中文字，或复制文字后在主窗口中翻译。");
+        throw SelectionError(SelectionError::Code::noSelection, withoutCopy);
+    }
     co_return co_await copyPath(source, element && element->isTerminal, token);
 }
 

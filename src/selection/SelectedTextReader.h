@@ -16,6 +16,7 @@ class SelectionError final : public Error {
 public:
     enum class Code { permissionRequired, noSource, noSelection, protectedField, sourceChanged };
     explicit SelectionError(Code code);
+    SelectionError(Code code, const QString &description);
     Code code() const noexcept { return code_; }
     friend bool operator==(const SelectionError &a, const SelectionError &b) noexcept { return a.code_ == b.code_; }
 

@@ -20,6 +20,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QSlider>
@@ -189,15 +192,49 @@ TEST_F(AppServicesTest, OneSettingsWindowWhoseChoicesReachEveryOpenWindowAtOnce)
     EXPECT_NE(app.settingsWindow(), nullptr) << "and opening makes it again";
 }
 
-TEST_F(AppServicesTest, AnInterfaceLanguageWithoutATableKeepsTheChineseTexts)
+// The texts a person reads in a window: labels, buttons, group titles and the window's
+// title, not the pickers' entries (languages keep their own names there).
+QStringList visibleTexts(QWidget &window)
+{
+    QStringList texts{window.windowTitle()};
+    for (const QLabel *label : window.findChildren<QLabel *>()) {
+        if (label->isVisibleTo(&window))
+            texts.append(label->text());
+    }
+    for (const QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
+        if (button->isVisibleTo(&window))
+            texts.append(button->text());
+    }
+    for (const QGroupBox *group : window.findChildren<QGroupBox *>())
+        texts.append(group->title());
+    return texts;
+}
+
+TEST_F(AppServicesTest, EveryInterfaceLanguageRendersTheWindowsInItAndInItsDirection)
 {
     AppServices &app = make();
+    const std::unique_ptr<ContentView> main(app.makeContentView(false));
     app.openSettings();
     SettingsView &form = *app.settingsWindow();
-    choose(test::named<QComboBox>(form, QStringLiteral("界面语言")), QStringLiteral("ja"));
-    EXPECT_EQ(settings.stringList(Key::appleLanguages), QStringList{QStringLiteral("ja")});
-    EXPECT_TRUE(test::named<QComboBox>(form, AppLocalization::text(QStringLiteral("默认引擎"), QStringLiteral("ja"))));
-    EXPECT_EQ(form.locale().language(), QLocale::Japanese);
+    static const QRegularExpression han(QStringLiteral("\\p{Han}"));
+    const QStringList rightToLeft{QStringLiteral("ar"), QStringLiteral("fa"), QStringLiteral("he"), QStringLiteral("ur")};
+    for (const QString &language : AppLocalization::supportedInterfaceLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        settings.setString(Key::interfaceLanguage, language);
+        EXPECT_EQ(settings.stringList(Key::appleLanguages), QStringList{language});
+        EXPECT_TRUE(test::named<QComboBox>(form, AppLocalization::text(QStringLiteral("默认引擎"), language)));
+        EXPECT_EQ(form.locale(), AppLocalization::locale(language));
+        const Qt::LayoutDirection direction = rightToLeft.contains(language) ? Qt::RightToLeft : Qt::LeftToRight;
+        EXPECT_EQ(QGuiApplication::layoutDirection(), direction) << "menus and standard dialogs";
+        EXPECT_EQ(form.layoutDirection(), direction);
+        EXPECT_EQ(main->layoutDirection(), direction);
+        if (language.startsWith(QLatin1String("zh")) || language == QLatin1String("ja"))
+            continue;
+        for (QWidget *window : {static_cast<QWidget *>(&form), static_cast<QWidget *>(main.get())}) {
+            for (const QString &text : visibleTexts(*window))
+                EXPECT_FALSE(han.match(text).hasMatch()) << "left in Chinese: " << text.toStdString();
+        }
+    }
 }
 
 TEST(CompactWindowSize, FollowsTheScreensAvailableArea)

@@ -1,5 +1,5 @@
 // Opening the desktop's accessibility settings, with stand-in settings programs on PATH.
-#include "platform/AtspiAccessibilityPermission.h"
+#include "platform/atspi/AtspiAccessibilityPermission.h"
 
 #include "support/TestEnvironment.h"
 

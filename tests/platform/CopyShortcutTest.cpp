@@ -1,4 +1,4 @@
-#include "platform/X11CopyKeystroke.h"
+#include "platform/x11/X11CopyKeystroke.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The global shortcut on a real X server, pressed with xdotool as a person would.
-#include "platform/X11GlobalShortcut.h"
-#include "platform/X11Keyboard.h"
-#include "platform/XcbConnection.h"
+#include "platform/x11/X11GlobalShortcut.h"
+#include "platform/x11/X11Keyboard.h"
+#include "platform/x11/XcbConnection.h"
 
 #include "support/DesktopApplication.h"
 #include "support/TestEnvironment.h"

@@ -1,6 +1,6 @@
 // The EWMH watcher against a real X server and window manager (run-in-x11-session.sh).
 #include "core/Error.h"
-#include "platform/X11ApplicationWatcher.h"
+#include "platform/x11/X11ApplicationWatcher.h"
 
 #include "core/Cancellation.h"
 #include "support/DesktopApplication.h"

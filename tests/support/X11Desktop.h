@@ -3,7 +3,7 @@
 // The real desktop services of an X11 session, bundled for tests and benchmarks that
 // drive the selection reader against real applications. Include only in executables
 // that link tolvi_platform and run in a desktop session (run-in-x11-session.sh).
-#include "platform/X11DesktopServices.h"
+#include "platform/x11/X11DesktopServices.h"
 #include "core/Cancellation.h"
 #include "selection/SelectedTextReader.h"
 #include "support/TestEnvironment.h"

@@ -2,7 +2,7 @@
 # A GTK 3 window for desktop tests: a text field holding a selection and a password
 # field. gtk-window.py TITLE TEXT FIELD, where FIELD ("text" or "password") takes the
 # focus; FIELD "textview" shows TEXT in a multi-line view instead, for texts too long
-# for a field. TEXT "@PATH" is read from the file PATH. Prints "ready" once the window
+# for a field; FIELD "unselected" focuses the text field with nothing selected. TEXT "@PATH" is read from the file PATH. Prints "ready" once the window
 # is shown and the field focused.
 import sys
 
@@ -37,6 +37,8 @@ def focus():
     if isinstance(target, Gtk.TextView):
         buffer = target.get_buffer()
         buffer.select_range(buffer.get_start_iter(), buffer.get_end_iter())
+    elif focused == "unselected":
+        target.select_region(0, 0)
     else:
         target.select_region(0, -1)
     print("ready", flush=True)

@@ -1,4 +1,4 @@
-#include "platform/AtspiAccessibilityPermission.h"
+#include "platform/atspi/AtspiAccessibilityPermission.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

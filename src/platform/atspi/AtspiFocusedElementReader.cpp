@@ -1,52 +1,23 @@
-#include "platform/AtspiFocusedElementReader.h"
+#include "platform/atspi/AtspiFocusedElementReader.h"
 
-#include "platform/GLibThread.h"
-
-#include <atspi/atspi.h>
+#include "platform/atspi/AtspiConnection.h"
+#include "platform/atspi/AtspiObjects.h"
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace tolvi {
 
 namespace {
 
+using namespace atspi;
 using Clock = std::chrono::steady_clock;
 
 // Bounds the walk through applications that do not offer the collection interface.
 constexpr int maximumVisitedElements = 5000;
-
-struct GObjectDeleter {
-    void operator()(gpointer object) const { g_object_unref(object); }
-};
-template<typename T>
-using GObjectPointer = std::unique_ptr<T, GObjectDeleter>;
-using Accessible = GObjectPointer<AtspiAccessible>;
-
-struct GErrorDeleter {
-    void operator()(GError *error) const { g_error_free(error); }
-};
-
-// Runs an AT-SPI call with an error slot; the error, if any, is discarded.
-template<typename Call>
-auto attempt(Call call)
-{
-    GError *error = nullptr;
-    auto result = call(&error);
-    std::unique_ptr<GError, GErrorDeleter> discarded(error);
-    return result;
-}
-
-
-Accessible child(AtspiAccessible *parent, int index)
-{
-    return Accessible(attempt([&](GError **error) { return atspi_accessible_get_child_at_index(parent, index, error); }));
-}
-
-int childCount(AtspiAccessible *accessible)
-{
-    return attempt([&](GError **error) { return atspi_accessible_get_child_count(accessible, error); });
-}
+// Bounds the search for a selection when no element has the focus.
+constexpr int maximumFocusableElements = 50;
 
 Accessible applicationOf(qint64 processId)
 {
@@ -58,57 +29,74 @@ Accessible applicationOf(qint64 processId)
         Accessible application = child(desktop.get(), i);
         if (!application)
             continue;
-        const guint pid = attempt([&](GError **error) { return atspi_accessible_get_process_id(application.get(), error); });
-        if (pid == processId)
+        if (processIdOf(application.get()) == processId)
             return application;
     }
     return {};
 }
 
-// One call into the application when it implements the collection interface.
-Accessible focusedThroughCollection(AtspiAccessible *application)
+using Elements = std::vector<Accessible>;
+
+// One call into the application when it implements the collection interface; absent
+// when it does not.
+std::optional<Elements> inStateThroughCollection(AtspiAccessible *application, AtspiStateType state, int limit)
 {
     GObjectPointer<AtspiCollection> collection(atspi_accessible_get_collection_iface(application));
     if (!collection)
-        return {};
+        return std::nullopt;
     GObjectPointer<AtspiStateSet> states(atspi_state_set_new(nullptr));
-    atspi_state_set_add(states.get(), ATSPI_STATE_FOCUSED);
+    atspi_state_set_add(states.get(), state);
     GObjectPointer<AtspiMatchRule> rule(atspi_match_rule_new(states.get(), ATSPI_Collection_MATCH_ALL, nullptr,
                                                              ATSPI_Collection_MATCH_NONE, nullptr,
                                                              ATSPI_Collection_MATCH_NONE, nullptr,
                                                              ATSPI_Collection_MATCH_NONE, false));
     GArray *matches = attempt([&](GError **error) {
-        return atspi_collection_get_matches(collection.get(), rule.get(), ATSPI_Collection_SORT_ORDER_CANONICAL, 1, true,
-                                            error);
+        return atspi_collection_get_matches(collection.get(), rule.get(), ATSPI_Collection_SORT_ORDER_CANONICAL, limit,
+                                            true, error);
     });
     if (!matches)
-        return {};
-    Accessible focused(matches->len > 0 ? g_array_index(matches, AtspiAccessible *, 0) : nullptr);
-    for (guint i = 1; i < matches->len; ++i)
-        g_object_unref(g_array_index(matches, AtspiAccessible *, i));
+        return std::nullopt;
+    Elements found;
+    for (guint i = 0; i < matches->len; ++i)
+        found.emplace_back(g_array_index(matches, AtspiAccessible *, i));
     g_array_free(matches, true);
-    return focused;
+    return found;
 }
 
 // Depth first through the application's tree, skipping the children of elements that
-// manage their descendants (tables, long lists), whose focus shows on the element itself.
-Accessible focusedThroughWalk(AtspiAccessible *root, int &budget, Clock::time_point deadline)
+// manage their descendants (tables, long lists), whose state shows on the element itself.
+void inStateThroughWalk(AtspiAccessible *root, AtspiStateType state, int limit, int &budget,
+                        Clock::time_point deadline, Elements &found)
 {
     const int count = childCount(root);
-    for (int i = 0; i < count && budget > 0 && Clock::now() < deadline; ++i) {
+    for (int i = 0; i < count && budget > 0 && int(found.size()) < limit && Clock::now() < deadline; ++i) {
         Accessible element = child(root, i);
         --budget;
         if (!element)
             continue;
         const GObjectPointer<AtspiStateSet> states(atspi_accessible_get_state_set(element.get()));
-        if (states && atspi_state_set_contains(states.get(), ATSPI_STATE_FOCUSED))
-            return element;
-        if (states && atspi_state_set_contains(states.get(), ATSPI_STATE_MANAGES_DESCENDANTS))
-            continue;
-        if (Accessible found = focusedThroughWalk(element.get(), budget, deadline))
-            return found;
+        const bool managesDescendants = states && atspi_state_set_contains(states.get(), ATSPI_STATE_MANAGES_DESCENDANTS);
+        if (states && atspi_state_set_contains(states.get(), state))
+            found.push_back(std::move(element));
+        else if (!managesDescendants)
+            inStateThroughWalk(element.get(), state, limit, budget, deadline, found);
     }
-    return {};
+}
+
+// The application's elements in the state, at most `limit`, in the order of its tree.
+Elements inState(AtspiAccessible *application, AtspiStateType state, int limit, Clock::time_point deadline)
+{
+    if (auto found = inStateThroughCollection(application, state, limit))
+        return std::move(*found);
+    Elements found;
+    int budget = maximumVisitedElements;
+    inStateThroughWalk(application, state, limit, budget, deadline, found);
+    return found;
+}
+
+AtspiRole roleOf(AtspiAccessible *element)
+{
+    return attempt([&](GError **error) { return atspi_accessible_get_role(element, error); });
 }
 
 SelectionText selectedText(AtspiAccessible *element)
@@ -144,47 +132,47 @@ std::optional<FocusedElementReader::Element> readFocusedElement(qint64 processId
     const Accessible application = applicationOf(processId);
     if (!application)
         return std::nullopt;
-    Accessible focused = focusedThroughCollection(application.get());
-    if (!focused) {
-        int budget = maximumVisitedElements;
-        focused = focusedThroughWalk(application.get(), budget, deadline);
-    }
-    if (!focused)
-        return std::nullopt;
-    const AtspiRole role = attempt([&](GError **error) { return atspi_accessible_get_role(focused.get(), error); });
     FocusedElementReader::Element element;
-    element.isPassword = role == ATSPI_ROLE_PASSWORD_TEXT;
-    element.isTerminal = role == ATSPI_ROLE_TERMINAL;
-    if (!element.isPassword)
-        element.selection = selectedText(focused.get());
-    return element;
+    Elements focused = inState(application.get(), ATSPI_STATE_FOCUSED, 1, deadline);
+    if (!focused.empty()) {
+        const AtspiRole role = roleOf(focused.front().get());
+        element.isPassword = role == ATSPI_ROLE_PASSWORD_TEXT;
+        element.isTerminal = role == ATSPI_ROLE_TERMINAL;
+        if (!element.isPassword)
+            element.selection = selectedText(focused.front().get());
+        return element;
+    }
+    // Where the compositor gives Tolvi's window the keyboard (Wayland), the application's
+    // element loses its focused state at once, but keeps its selection: the first element
+    // that could have had the focus and holds a selection is read.
+    for (const Accessible &candidate :
+         inState(application.get(), ATSPI_STATE_FOCUSABLE, maximumFocusableElements, deadline)) {
+        const AtspiRole role = roleOf(candidate.get());
+        if (role == ATSPI_ROLE_PASSWORD_TEXT)
+            continue;
+        element.selection = selectedText(candidate.get());
+        if (element.selection.text || element.selection.tooLarge) {
+            element.isTerminal = role == ATSPI_ROLE_TERMINAL;
+            return element;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
-// AT-SPI is set up once per process (it cannot be set up again after `atspi_exit`) on
-// the main thread, before anything can dispatch its messages, and then handed to the
-// reader's thread. Without a session bus there is no accessibility bus either.
 AtspiFocusedElementReader::AtspiFocusedElementReader()
-    : thread_(std::make_unique<GLibThread>())
-    , available_(atspi_init() != 2 && atspi_get_a11y_bus())
+    : atspi_(AtspiConnection::acquire())
 {
-    if (available_)
-        atspi_set_main_context(thread_->context());
 }
 
-AtspiFocusedElementReader::~AtspiFocusedElementReader()
-{
-    thread_.reset();
-    if (available_)
-        atspi_set_main_context(g_main_context_default());
-}
+AtspiFocusedElementReader::~AtspiFocusedElementReader() = default;
 
 QCoro::Task<std::optional<FocusedElementReader::Element>> AtspiFocusedElementReader::focusedElement(
     qint64 processId, std::chrono::milliseconds timeout)
 {
-    const bool available = available_;
-    return thread_->run([available, processId, timeout] {
+    const bool available = atspi_->isAvailable();
+    return atspi_->thread().run([available, processId, timeout] {
         return available ? readFocusedElement(processId, timeout) : std::nullopt;
     });
 }

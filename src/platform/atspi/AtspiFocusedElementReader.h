@@ -6,13 +6,12 @@
 
 namespace tolvi {
 
-class GLibThread;
+class AtspiConnection;
 
 // The focused element of an application through AT-SPI 2: the accessible with the
 // focused state in the application registered with the given process id, its role and
 // its first text selection. AT-SPI lives on a thread of its own: a silent application
 // holds that thread, at most for the given timeout per call, never the caller's.
-// One reader per process at a time.
 class AtspiFocusedElementReader final : public FocusedElementReader {
 public:
     AtspiFocusedElementReader();
@@ -21,8 +20,7 @@ public:
     QCoro::Task<std::optional<Element>> focusedElement(qint64 processId, std::chrono::milliseconds timeout) override;
 
 private:
-    std::unique_ptr<GLibThread> thread_;
-    bool available_;
+    std::shared_ptr<AtspiConnection> atspi_;
 };
 
 } // namespace tolvi

@@ -1,11 +1,11 @@
-#include "platform/X11ApplicationWatcher.h"
+#include "platform/x11/X11ApplicationWatcher.h"
 
-#include <QFile>
+#include "platform/Processes.h"
+
 #include <QStandardPaths>
 
 #include <xcb/xcb.h>
 
-#include <csignal>
 #include <unistd.h>
 
 namespace tolvi {
@@ -16,16 +16,6 @@ struct X11ApplicationWatcher::Atoms {
     xcb_atom_t clientList = XCB_ATOM_NONE;
     xcb_atom_t windowManagerCheck = XCB_ATOM_NONE;
 };
-
-namespace {
-
-QString processName(qint64 processId)
-{
-    QFile comm(QStringLiteral("/proc/%1/comm").arg(processId));
-    return comm.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(comm.readAll().trimmed()) : QString();
-}
-
-} // namespace
 
 X11ApplicationWatcher::X11ApplicationWatcher(QString ownIdentifier, const QString &display, QObject *parent)
     : ApplicationWatcher(parent)
@@ -75,7 +65,7 @@ std::optional<RunningApplication> X11ApplicationWatcher::describeWindow(quint32 
     if (window == XCB_WINDOW_NONE || pid.isEmpty())
         return std::nullopt;
     const QString identifier = connection_.windowClass(window);
-    return RunningApplication{pid.first(), identifier, identifier.isEmpty() ? processName(pid.first()) : identifier};
+    return RunningApplication{pid.first(), identifier, identifier.isEmpty() ? Processes::name(pid.first()) : identifier};
 }
 
 bool X11ApplicationWatcher::hasWindowManager() const
@@ -149,19 +139,13 @@ std::optional<RunningApplication> X11ApplicationWatcher::application(qint64 proc
         return describeWindow(*window);
     if (isTerminated(processId))
         return std::nullopt;
-    const QString name = processName(processId);
+    const QString name = Processes::name(processId);
     return RunningApplication{processId, name, name};
 }
 
 bool X11ApplicationWatcher::isTerminated(qint64 processId) const
 {
-    if (processId <= 0 || ::kill(pid_t(processId), 0) != 0)
-        return true;
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(processId));
-    if (!stat.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray line = stat.readAll();
-    return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
+    return Processes::isTerminated(processId);
 }
 
 bool X11ApplicationWatcher::activate(qint64 processId)

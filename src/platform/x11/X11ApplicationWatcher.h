@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Desktop.h"
-#include "platform/XcbConnection.h"
+#include "platform/x11/XcbConnection.h"
 
 #include <QSocketNotifier>
 

@@ -1,7 +1,7 @@
-#include "platform/X11CopyKeystroke.h"
+#include "platform/x11/X11CopyKeystroke.h"
 
 #include "core/Error.h"
-#include "platform/X11Keyboard.h"
+#include "platform/x11/X11Keyboard.h"
 
 #include <QSet>
 

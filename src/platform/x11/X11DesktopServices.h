@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/AtspiAccessibilityPermission.h"
-#include "platform/AtspiFocusedElementReader.h"
+#include "platform/atspi/AtspiAccessibilityPermission.h"
+#include "platform/atspi/AtspiFocusedElementReader.h"
 #include "platform/QtClipboard.h"
-#include "platform/X11ApplicationWatcher.h"
-#include "platform/X11CopyKeystroke.h"
-#include "platform/X11PrimarySelection.h"
+#include "platform/x11/X11ApplicationWatcher.h"
+#include "platform/x11/X11CopyKeystroke.h"
+#include "platform/x11/X11PrimarySelection.h"
 
 namespace tolvi {
 

@@ -1,7 +1,7 @@
-#include "platform/X11GlobalShortcut.h"
+#include "platform/x11/X11GlobalShortcut.h"
 
-#include "platform/X11Keyboard.h"
-#include "platform/XcbConnection.h"
+#include "platform/x11/X11Keyboard.h"
+#include "platform/x11/XcbConnection.h"
 
 #include <QGuiApplication>
 

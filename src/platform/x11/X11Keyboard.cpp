@@ -1,6 +1,6 @@
-#include "platform/X11Keyboard.h"
+#include "platform/x11/X11Keyboard.h"
 
-#include "platform/XcbConnection.h"
+#include "platform/x11/XcbConnection.h"
 
 #include <xcb/xcb.h>
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <atspi/atspi.h>
+
+#include <memory>
+
+// Ownership of AT-SPI's objects and calls that discard their errors. Used on the
+// AT-SPI connection's thread only.
+namespace tolvi::atspi {
+
+struct GObjectDeleter {
+    void operator()(gpointer object) const { g_object_unref(object); }
+};
+template<typename T>
+using GObjectPointer = std::unique_ptr<T, GObjectDeleter>;
+using Accessible = GObjectPointer<AtspiAccessible>;
+
+struct GErrorDeleter {
+    void operator()(GError *error) const { g_error_free(error); }
+};
+
+// Runs an AT-SPI call with an error slot; the error, if any, is discarded.
+template<typename Call>
+auto attempt(Call call)
+{
+    GError *error = nullptr;
+    auto result = call(&error);
+    std::unique_ptr<GError, GErrorDeleter> discarded(error);
+    return result;
+}
+
+inline Accessible child(AtspiAccessible *parent, int index)
+{
+    return Accessible(attempt([&](GError **error) { return atspi_accessible_get_child_at_index(parent, index, error); }));
+}
+
+inline int childCount(AtspiAccessible *accessible)
+{
+    return attempt([&](GError **error) { return atspi_accessible_get_child_count(accessible, error); });
+}
+
+inline qint64 processIdOf(AtspiAccessible *accessible)
+{
+    return attempt([&](GError **error) { return atspi_accessible_get_process_id(accessible, error); });
+}
+
+} // namespace tolvi::atspi

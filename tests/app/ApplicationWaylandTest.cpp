@@ -1,0 +1,129 @@
+// The real program in a headless Wayland session of its own (run-in-wayland-session.sh):
+// a GTK application's selection reaches the panel, translated, with no X server at all.
+// What Tolvi shows is read through AT-SPI, as a screen reader reads it.
+#include "support/AccessibleTree.h"
+#include "support/DesktopApplication.h"
+#include "support/TestEnvironment.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace tolvi {
+namespace {
+
+using namespace std::chrono_literals;
+using test::DesktopApplication;
+using test::waitUntil;
+
+QByteArray swaymsg(const QStringList &arguments)
+{
+    QProcess message;
+    message.start(QStringLiteral("swaymsg"), arguments);
+    message.waitForFinished();
+    return message.readAllStandardOutput();
+}
+
+// The windows the compositor shows, each with its client's process id and shell.
+QList<QJsonObject> windows()
+{
+    QList<QJsonObject> found;
+    const std::function<void(const QJsonObject &)> visit = [&](const QJsonObject &node) {
+        if (node.contains(QStringLiteral("pid")))
+            found.append(node);
+        for (const char *children : {"nodes", "floating_nodes"}) {
+            for (const QJsonValue &child : node.value(QLatin1String(children)).toArray())
+                visit(child.toObject());
+        }
+    };
+    visit(QJsonDocument::fromJson(swaymsg({QStringLiteral("-t"), QStringLiteral("get_tree")})).object());
+    return found;
+}
+
+class ApplicationWaylandTest : public testing::Test {
+protected:
+    void TearDown() override
+    {
+        if (tolvi.state() != QProcess::NotRunning) {
+            tolvi.terminate();
+            if (!tolvi.waitForFinished(10'000))
+                tolvi.kill();
+        }
+    }
+
+    static bool isRunning()
+    {
+        return QDBusConnection::sessionBus().interface()->isServiceRegistered(QStringLiteral("org.tolvi.Tolvi"));
+    }
+
+    // Tolvi as a desktop starts it: Qt's platform is its own choice.
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        return environment;
+    }
+
+    void start(const QByteArray &settings)
+    {
+        test::writeFile(home.filePath(QStringLiteral("config/Tolvi/Tolvi.conf")), "[General]\n" + settings);
+        tolvi.setProcessEnvironment(environment());
+        tolvi.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        tolvi.start(QStringLiteral(TOLVI_APPLICATION), {QStringLiteral("--background")});
+        ASSERT_TRUE(waitUntil(&isRunning, 20s)) << "Tolvi takes org.tolvi.Tolvi";
+    }
+
+    std::optional<QString> shown(const QString &name) const
+    {
+        return test::AccessibleTree::text(tolvi.processId(), name);
+    }
+
+    QTemporaryDir home;
+    QProcess tolvi;
+};
+
+TEST_F(ApplicationWaylandTest, TheSelectionOfAGtkApplicationReachesThePanelTranslated)
+{
+    ASSERT_TRUE(qEnvironmentVariableIsEmpty("DISPLAY")) << "no X server in this session";
+    DesktopApplication source(DesktopApplication::gtkWindow(),
+                              {QStringLiteral("Source"), QStringLiteral("Good morning, my friend"), QStringLiteral("text")});
+    ASSERT_TRUE(source.waitForLine(QStringLiteral("ready")));
+    start("translationTarget=es\n");
+    ASSERT_TRUE(waitUntil([&] {
+        swaymsg({QStringLiteral("[pid=%1] focus").arg(source.pid())});
+        const QList<QJsonObject> shownWindows = windows();
+        return std::any_of(shownWindows.begin(), shownWindows.end(), [&](const QJsonObject &window) {
+            return window.value(QStringLiteral("pid")).toInteger() == source.pid()
+                && window.value(QStringLiteral("focused")).toBool();
+        });
+    })) << "the GTK window has the keyboard";
+
+    QProcess request;
+    request.setProcessEnvironment(environment());
+    request.start(QStringLiteral(TOLVI_APPLICATION), {QStringLiteral("--translate-selection")});
+    ASSERT_TRUE(request.waitForFinished(20'000));
+    EXPECT_EQ(request.exitCode(), 0) << "handed to the running Tolvi over D-Bus";
+
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("译文")) == QStringLiteral("Buenos días, mi amigo"); }, 30s))
+        << shown(QStringLiteral("译文")).value_or(QStringLiteral("no translation pane")).toStdString() << " / "
+        << shown(QStringLiteral("选中的原文")).value_or(QStringLiteral("no source pane")).toStdString();
+    EXPECT_EQ(shown(QStringLiteral("选中的原文")), QStringLiteral("Good morning, my friend"));
+
+    bool panelIsWaylands = false;
+    for (const QJsonObject &window : windows()) {
+        if (window.value(QStringLiteral("pid")).toInteger() == tolvi.processId())
+            panelIsWaylands = window.value(QStringLiteral("shell")).toString() == QLatin1String("xdg_shell");
+    }
+    EXPECT_TRUE(panelIsWaylands) << "Tolvi's panel is a Wayland window";
+}
+
+} // namespace
+} // namespace tolvi

@@ -1,0 +1,204 @@
+// The desktop services of a Wayland session, in a headless sway session of its own
+// (run-in-wayland-session.sh) with the accessibility bus on, against real GTK windows.
+#include "platform/DesktopSession.h"
+#include "platform/atspi/AtspiApplicationWatcher.h"
+#include "platform/wayland/WaylandPrimarySelection.h"
+#include "selection/SelectedTextReader.h"
+
+#include "support/DesktopApplication.h"
+#include "support/TestEnvironment.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace tolvi {
+namespace {
+
+using namespace std::chrono_literals;
+using test::DesktopApplication;
+using test::waitUntil;
+
+// Gives the window of the process the keyboard focus, as a person clicking it would.
+bool focus(qint64 processId)
+{
+    return QProcess::execute(QStringLiteral("swaymsg"),
+                             {QStringLiteral("[pid=%1] focus").arg(processId)}) == 0;
+}
+
+// Sets the PRIMARY selection as another application would; absent text clears it.
+void selectElsewhere(const std::optional<QByteArray> &text)
+{
+    QProcess copy;
+    copy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    copy.start(QStringLiteral("wl-copy"), text ? QStringList{QStringLiteral("--primary")}
+                                               : QStringList{QStringLiteral("--primary"), QStringLiteral("--clear")});
+    if (text)
+        copy.write(*text);
+    copy.closeWriteChannel();
+    // wl-copy goes on serving the selection from a process of its own.
+    ASSERT_TRUE(copy.waitForFinished(10'000));
+}
+
+std::unique_ptr<DesktopApplication> gtkWindow(const QString &title, const QString &text, const QString &field)
+{
+    auto window = std::make_unique<DesktopApplication>(DesktopApplication::gtkWindow(), QStringList{title, text, field});
+    EXPECT_TRUE(window->waitForLine(QStringLiteral("ready")));
+    return window;
+}
+
+TEST(WaylandDesktopTest, TheSessionIsWaylandsWithoutX11OrKeystrokes)
+{
+    EXPECT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"));
+    EXPECT_TRUE(qEnvironmentVariableIsEmpty("DISPLAY"));
+    DesktopSession session(QStringLiteral("Tolvi"));
+    EXPECT_EQ(session.kind(), DesktopSession::Kind::wayland);
+    EXPECT_FALSE(session.keystroke().isAvailable());
+    EXPECT_FALSE(session.applications().activate(QCoreApplication::applicationPid()));
+}
+
+// Whether the watcher comes to see the process at the front; the focus is given again
+// while waiting, since a window that maps late takes it once more.
+bool becomesFrontmost(const AtspiApplicationWatcher &watcher, qint64 processId)
+{
+    return waitUntil([&] {
+        if (watcher.frontmost() && watcher.frontmost()->processId == processId)
+            return true;
+        focus(processId);
+        return false;
+    });
+}
+
+QList<qint64> announced(const QSignalSpy &activations)
+{
+    QList<qint64> processIds;
+    for (const QList<QVariant> &activation : activations)
+        processIds.append(activation.first().toLongLong());
+    return processIds;
+}
+
+TEST(WaylandDesktopTest, TheFrontmostApplicationFollowsActivation)
+{
+    AtspiApplicationWatcher watcher(QStringLiteral("Tolvi"));
+    QSignalSpy activations(&watcher, &ApplicationWatcher::activated);
+    const auto first = gtkWindow(QStringLiteral("First"), QStringLiteral("one"), QStringLiteral("text"));
+    ASSERT_TRUE(becomesFrontmost(watcher, first->pid()));
+    EXPECT_EQ(watcher.frontmost()->name, QStringLiteral("gtk-window.py")) << "the application's accessible name";
+    const auto second = gtkWindow(QStringLiteral("Second"), QStringLiteral("two"), QStringLiteral("text"));
+    ASSERT_TRUE(becomesFrontmost(watcher, second->pid()));
+    ASSERT_TRUE(becomesFrontmost(watcher, first->pid()));
+    EXPECT_EQ(announced(activations), (QList<qint64>{first->pid(), second->pid(), first->pid()}));
+
+    AtspiApplicationWatcher later(QStringLiteral("Tolvi"));
+    EXPECT_TRUE(waitUntil([&] { return later.frontmost() && later.frontmost()->processId == first->pid(); }))
+        << "the window active at the start is found";
+
+    const qint64 gone = second->pid();
+    second->stop();
+    EXPECT_TRUE(watcher.isTerminated(gone));
+    EXPECT_EQ(watcher.application(gone), std::nullopt);
+}
+
+TEST(WaylandDesktopTest, PrimaryIsReadThroughDataControl)
+{
+    WaylandPrimarySelection primary;
+    ASSERT_EQ(primary.path(), WaylandPrimarySelection::Path::dataControl) << "sway offers data-control";
+    const qint64 source = QCoreApplication::applicationPid();
+
+    struct Case {
+        const char *name;
+        std::optional<QByteArray> selected;
+        SelectionText expected;
+    };
+    const QByteArray largest(maximumSelectionBytes, 'a');
+    const Case cases[] = {
+        {"a line", QByteArray("Guten Morgen"), {QStringLiteral("Guten Morgen"), false}},
+        {"UTF-8 text", QByteArray("早上好，朋友"), {QStringLiteral("早上好，朋友"), false}},
+        {"the largest selection read", largest, {QString::fromLatin1(largest), false}},
+        {"one byte more is refused", largest + 'a', {std::nullopt, true}},
+        {"nothing selected", std::nullopt, {}},
+    };
+    for (const Case &selection : cases) {
+        SCOPED_TRACE(selection.name);
+        selectElsewhere(selection.selected);
+        EXPECT_EQ(test::await(primary.text(source)), selection.expected);
+    }
+    selectElsewhere(QByteArray("for nobody"));
+    EXPECT_EQ(test::await(primary.text(0)), SelectionText{}) << "read only for a known source application";
+}
+
+class WaylandReaderTest : public testing::Test {
+protected:
+    bool becomesSource(qint64 processId)
+    {
+        return waitUntil([&] {
+            if (reader.sourceApplication() && reader.sourceApplication()->processId == processId)
+                return true;
+            focus(processId);
+            return false;
+        });
+    }
+
+    QString read()
+    {
+        return test::await(reader.readSelection(CancellationToken()));
+    }
+
+    DesktopSession session{QStringLiteral("Tolvi")};
+    SelectedTextReader reader{{session.applications(), session.permission(), session.elements(), session.primary(),
+                               session.clipboard(), session.keystroke()}};
+};
+
+TEST_F(WaylandReaderTest, AGtkSelectionIsReadThroughAccessibility)
+{
+    selectElsewhere(std::nullopt);
+    const auto source = gtkWindow(QStringLiteral("Source"), QStringLiteral("Good morning"), QStringLiteral("text"));
+    ASSERT_TRUE(becomesSource(source->pid()));
+    EXPECT_EQ(read(), QStringLiteral("Good morning"));
+    EXPECT_TRUE(reader.captureMethod().endsWith(QStringLiteral(" · 系统选区"))) << reader.captureMethod().toStdString();
+}
+
+TEST_F(WaylandReaderTest, ASelectionStaysReadableAfterTheApplicationLosesTheKeyboard)
+{
+    // The compositor gives the keyboard to Tolvi's window as it opens.
+    const auto source = gtkWindow(QStringLiteral("Source"), QStringLiteral("Good morning"), QStringLiteral("text"));
+    ASSERT_TRUE(becomesSource(source->pid()));
+    const auto other = gtkWindow(QStringLiteral("Other"), QStringLiteral("elsewhere"), QStringLiteral("unselected"));
+    ASSERT_TRUE(waitUntil([&] {
+        focus(other->pid());
+        return session.applications().frontmost() && session.applications().frontmost()->processId == other->pid();
+    }));
+    const auto element = test::await(session.elements().focusedElement(source->pid(), 1s));
+    ASSERT_TRUE(element);
+    EXPECT_EQ(element->selection.text, QStringLiteral("Good morning"));
+}
+
+TEST_F(WaylandReaderTest, WithoutASelectionTheReaderNeverCopies)
+{
+    const auto source = gtkWindow(QStringLiteral("Source"), QStringLiteral("nothing selected here"),
+                                  QStringLiteral("unselected"));
+    ASSERT_TRUE(becomesSource(source->pid()));
+    selectElsewhere(std::nullopt);
+    const quint64 clipboardBefore = session.clipboard().changeCount();
+
+    const auto error = test::awaitError<SelectionError>(reader.readSelection(CancellationToken()));
+    EXPECT_EQ(error.code(), SelectionError::Code::noSelection);
+    EXPECT_EQ(error.description(),
+              QStringLiteral("没有读取到选中文字。此桌面不允许自动复制：请在支持辅助功能的应用中选中文字，或复制文字后在主窗口中翻译。"));
+    EXPECT_EQ(session.clipboard().changeCount(), clipboardBefore);
+}
+
+TEST_F(WaylandReaderTest, ASelectionOnlyInPrimaryIsReadForTheSource)
+{
+    // A terminal or a toolkit without accessible text still sets PRIMARY.
+    const auto source = gtkWindow(QStringLiteral("Source"), QStringLiteral("nothing selected here"),
+                                  QStringLiteral("unselected"));
+    ASSERT_TRUE(becomesSource(source->pid()));
+    selectElsewhere(QByteArray("selected in a terminal"));
+    EXPECT_EQ(read(), QStringLiteral("selected in a terminal"));
+}
+
+} // namespace
+} // namespace tolvi
