@@ -62,6 +62,7 @@ public:
     void showSelectionPanel() override {}
     void openSettings() override {}
     QString shortcutError() const override { return {}; }
+    QString shortcutBinding() const override { return {}; }
 };
 
 struct Setup {

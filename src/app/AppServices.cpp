@@ -20,6 +20,13 @@ namespace tolvi {
 
 using Key = SettingsStore::Key;
 
+namespace {
+
+// Where applications get no global shortcuts, the desktop's own settings bind the command.
+const QString notOfferedMessage = QStringLiteral("此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。");
+
+} // namespace
+
 AppServices::AppServices(Platform platform, QStringList arguments, RuntimeSettingsConfiguration runtime, QObject *parent)
     : WindowServices(parent)
     , platform_(platform)
@@ -33,10 +40,23 @@ AppServices::AppServices(Platform platform, QStringList arguments, RuntimeSettin
     crashReporter_.start();
     applyInterfaceLanguage();
 
+    // A desktop that binds shortcuts itself answers later.
+    connect(&platform_.shortcut, &GlobalShortcut::offeredChanged, this, [this] {
+        if (!platform_.shortcut.isOffered() && platform_.settings.string(Key::translationShortcut) != QLatin1String("none"))
+            setShortcutError(notOfferedMessage);
+    });
+    connect(&platform_.shortcut, &GlobalShortcut::registrationFailed, this, [this] {
+        setShortcutError(platform_.shortcut.isOffered() ? QStringLiteral("桌面未绑定快捷键。请重新选择快捷键，或在桌面的键盘设置中设置。")
+                                                         : notOfferedMessage);
+    });
+    connect(&platform_.shortcut, &GlobalShortcut::boundTriggerChanged, this, &WindowServices::shortcutBindingChanged);
+
     const int status = platform_.shortcut.installHandler();
     handlerInstalled_ = status == 0;
     if (handlerInstalled_)
         applyShortcut(platform_.settings.string(Key::translationShortcut));
+    else if (!platform_.shortcut.isOffered())
+        setShortcutError(notOfferedMessage);
     else
         setShortcutError(QStringLiteral("无法监听快捷键（%1）。").arg(status));
     // The panel opens after the key event has been handled. Where the desktop grants
@@ -119,8 +139,16 @@ void AppServices::applyShortcut(const QString &choice)
     }
     const int status = platform_.shortcut.registerKey(choice == QLatin1String("space") ? GlobalShortcut::Key::space
                                                                                        : GlobalShortcut::Key::t);
-    if (status != 0)
+    if (status != 0 && !platform_.shortcut.isOffered())
+        setShortcutError(notOfferedMessage);
+    else if (status != 0)
         setShortcutError(QStringLiteral("快捷键可能被其他应用占用（%1），请换一个。").arg(status));
+}
+
+QString AppServices::shortcutBinding() const
+{
+    return platform_.settings.string(Key::translationShortcut) == QLatin1String("none") ? QString()
+                                                                                         : platform_.shortcut.boundTrigger();
 }
 
 void AppServices::showSelectionPanel()

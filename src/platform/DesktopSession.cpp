@@ -6,6 +6,7 @@
 #include "platform/atspi/AtspiAccessibilityPermission.h"
 #include "platform/atspi/AtspiApplicationWatcher.h"
 #include "platform/atspi/AtspiFocusedElementReader.h"
+#include "platform/portal/PortalGlobalShortcut.h"
 #include "platform/wayland/WaylandPrimarySelection.h"
 #include "platform/x11/X11ApplicationWatcher.h"
 #include "platform/x11/X11CopyKeystroke.h"
@@ -97,7 +98,7 @@ void DesktopSession::makeWaylandServices(const QString &ownIdentifier)
     applications_ = std::make_unique<AtspiApplicationWatcher>(ownIdentifier);
     primary_ = std::make_unique<WaylandPrimarySelection>();
     keystroke_ = std::make_unique<NoKeystroke>();
-    shortcut_ = std::make_unique<NoGlobalShortcut>();
+    shortcut_ = std::make_unique<PortalGlobalShortcut>(QDBusConnection::sessionBus());
     kind_ = Kind::wayland;
 }
 

@@ -29,8 +29,8 @@ public:
     // False once it is known that the desktop gives applications no global shortcuts;
     // the user then binds `tolvi --translate-selection` in the desktop's own settings.
     virtual bool isOffered() const { return true; }
-    // The trigger the desktop bound, in its own words; empty when the combination asked
-    // for is the one that holds.
+    // The trigger the desktop bound, in its own words; empty where Tolvi takes the
+    // combination itself.
     virtual QString boundTrigger() const { return {}; }
 
 Q_SIGNALS:

@@ -29,6 +29,7 @@
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QWindow>
 #include <QTemporaryDir>
 
@@ -49,8 +50,21 @@ public:
         return registerStatus;
     }
     void unregisterKey() override { registrations.append(QStringLiteral("-")); }
+    bool isOffered() const override { return offered; }
+    QString boundTrigger() const override { return trigger; }
+
+    // What a desktop that binds shortcuts itself answers later.
+    void answer(bool isOffered, const QString &bound)
+    {
+        offered = isOffered;
+        Q_EMIT offeredChanged();
+        trigger = bound;
+        Q_EMIT boundTriggerChanged();
+    }
 
     int installStatus = 0;
+    bool offered = true;
+    QString trigger;
     int registerStatus = 0;
     QStringList registrations;
 };
@@ -115,6 +129,29 @@ TEST_F(AppServicesTest, WithoutAHandlerNoShortcutCanBeRegistered)
     EXPECT_EQ(app.shortcutError(), QStringLiteral("快捷键监听不可用。"));
     settings.setString(Key::translationShortcut, QStringLiteral("none"));
     EXPECT_EQ(app.shortcutError(), QString());
+}
+
+TEST_F(AppServicesTest, ADesktopThatBindsShortcutsItselfIsFollowed)
+{
+    const QString notOffered = QStringLiteral("此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。");
+    AppServices &app = make("translationShortcut=t\n");
+    QSignalSpy bindings(&app, &WindowServices::shortcutBindingChanged);
+    shortcut.answer(true, QStringLiteral("Meta+T"));
+    EXPECT_EQ(app.shortcutBinding(), QStringLiteral("Meta+T")) << "the desktop chose another trigger";
+    EXPECT_EQ(bindings.size(), 1);
+    EXPECT_EQ(app.shortcutError(), QString());
+
+    Q_EMIT shortcut.registrationFailed(1);
+    EXPECT_EQ(app.shortcutError(), QStringLiteral("桌面未绑定快捷键。请重新选择快捷键，或在桌面的键盘设置中设置。"));
+
+    shortcut.answer(false, QString());
+    EXPECT_EQ(app.shortcutError(), notOffered) << "how to bind it in the desktop's settings instead";
+    shortcut.registerStatus = 3;
+    settings.setString(Key::translationShortcut, QStringLiteral("space"));
+    EXPECT_EQ(app.shortcutError(), notOffered);
+    settings.setString(Key::translationShortcut, QStringLiteral("none"));
+    EXPECT_EQ(app.shortcutError(), QString()) << "no shortcut wanted, no problem";
+    EXPECT_EQ(app.shortcutBinding(), QString());
 }
 
 TEST_F(AppServicesTest, ThePanelIsMadeOnceTitledAndFloatsAsTheSettingSays)

@@ -3,6 +3,7 @@
 // What Tolvi shows is read through AT-SPI, as a screen reader reads it.
 #include "support/AccessibleTree.h"
 #include "support/DesktopApplication.h"
+#include "support/PortalService.h"
 #include "support/TestEnvironment.h"
 
 #include <QDBusConnection>
@@ -81,6 +82,24 @@ protected:
         ASSERT_TRUE(waitUntil(&isRunning, 20s)) << "Tolvi takes org.tolvi.Tolvi";
     }
 
+    // Gives the source window the keyboard, as a person clicking it would.
+    static bool focus(const DesktopApplication &source)
+    {
+        return waitUntil([&] {
+            swaymsg({QStringLiteral("[pid=%1] focus").arg(source.pid())});
+            const QList<QJsonObject> shownWindows = windows();
+            return std::any_of(shownWindows.begin(), shownWindows.end(), [&](const QJsonObject &window) {
+                return window.value(QStringLiteral("pid")).toInteger() == source.pid()
+                    && window.value(QStringLiteral("focused")).toBool();
+            });
+        });
+    }
+
+    bool translated() const
+    {
+        return waitUntil([&] { return shown(QStringLiteral("译文")) == QStringLiteral("Buenos días, mi amigo"); }, 30s);
+    }
+
     std::optional<QString> shown(const QString &name) const
     {
         return test::AccessibleTree::text(tolvi.processId(), name);
@@ -97,14 +116,7 @@ TEST_F(ApplicationWaylandTest, TheSelectionOfAGtkApplicationReachesThePanelTrans
                               {QStringLiteral("Source"), QStringLiteral("Good morning, my friend"), QStringLiteral("text")});
     ASSERT_TRUE(source.waitForLine(QStringLiteral("ready")));
     start("translationTarget=es\n");
-    ASSERT_TRUE(waitUntil([&] {
-        swaymsg({QStringLiteral("[pid=%1] focus").arg(source.pid())});
-        const QList<QJsonObject> shownWindows = windows();
-        return std::any_of(shownWindows.begin(), shownWindows.end(), [&](const QJsonObject &window) {
-            return window.value(QStringLiteral("pid")).toInteger() == source.pid()
-                && window.value(QStringLiteral("focused")).toBool();
-        });
-    })) << "the GTK window has the keyboard";
+    ASSERT_TRUE(focus(source)) << "the GTK window has the keyboard";
 
     QProcess request;
     request.setProcessEnvironment(environment());
@@ -112,7 +124,7 @@ TEST_F(ApplicationWaylandTest, TheSelectionOfAGtkApplicationReachesThePanelTrans
     ASSERT_TRUE(request.waitForFinished(20'000));
     EXPECT_EQ(request.exitCode(), 0) << "handed to the running Tolvi over D-Bus";
 
-    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("译文")) == QStringLiteral("Buenos días, mi amigo"); }, 30s))
+    ASSERT_TRUE(translated())
         << shown(QStringLiteral("译文")).value_or(QStringLiteral("no translation pane")).toStdString() << " / "
         << shown(QStringLiteral("选中的原文")).value_or(QStringLiteral("no source pane")).toStdString();
     EXPECT_EQ(shown(QStringLiteral("选中的原文")), QStringLiteral("Good morning, my friend"));
@@ -123,6 +135,25 @@ TEST_F(ApplicationWaylandTest, TheSelectionOfAGtkApplicationReachesThePanelTrans
             panelIsWaylands = window.value(QStringLiteral("shell")).toString() == QLatin1String("xdg_shell");
     }
     EXPECT_TRUE(panelIsWaylands) << "Tolvi's panel is a Wayland window";
+}
+
+TEST_F(ApplicationWaylandTest, TheDesktopPortalsShortcutOpensThePanelWithTheSelectionTranslated)
+{
+    test::PortalService portal;
+    DesktopApplication source(DesktopApplication::gtkWindow(),
+                              {QStringLiteral("Source"), QStringLiteral("Good morning, my friend"), QStringLiteral("text")});
+    ASSERT_TRUE(source.waitForLine(QStringLiteral("ready")));
+    start("translationTarget=es\ntranslationShortcut=t\n");
+    ASSERT_TRUE(waitUntil([&] { return !portal.bindings().isEmpty(); }, 20s)) << "Tolvi binds its shortcut";
+    EXPECT_EQ(portal.registered(), QStringLiteral("org.tolvi.Tolvi"));
+    const QVariantMap binding = portal.bindings().constLast();
+    EXPECT_EQ(binding.value(QStringLiteral("preferred_trigger")).toString(), QStringLiteral("CTRL+ALT+t"));
+
+    ASSERT_TRUE(focus(source));
+    portal.activate(binding.value(QStringLiteral("session")).toString(), binding.value(QStringLiteral("id")).toString(),
+                    QStringLiteral("activation-token"));
+    ASSERT_TRUE(translated()) << shown(QStringLiteral("译文")).value_or(QStringLiteral("no panel")).toStdString();
+    EXPECT_EQ(shown(QStringLiteral("选中的原文")), QStringLiteral("Good morning, my friend"));
 }
 
 } // namespace

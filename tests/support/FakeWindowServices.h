@@ -10,6 +10,7 @@ class FakeWindowServices final : public WindowServices {
 public:
     QSet<QString> systemLanguageCodes() const override { return codes; }
     QString shortcutError() const override { return problem; }
+    QString shortcutBinding() const override { return binding; }
     void showSelectionPanel() override { ++panelsShown; }
     void openSettings() override { ++settingsOpened; }
 
@@ -25,8 +26,15 @@ public:
         Q_EMIT shortcutErrorChanged();
     }
 
+    void setShortcutBinding(const QString &value)
+    {
+        binding = value;
+        Q_EMIT shortcutBindingChanged();
+    }
+
     QSet<QString> codes{QStringLiteral("en"), QStringLiteral("es")};
     QString problem;
+    QString binding;
     int panelsShown = 0;
     int settingsOpened = 0;
 };

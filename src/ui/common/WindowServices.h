@@ -17,12 +17,16 @@ public:
     virtual QSet<QString> systemLanguageCodes() const = 0;
     // The last problem with the global shortcut, a message key; empty when there is none.
     virtual QString shortcutError() const = 0;
+    // The trigger the desktop bound for the shortcut, in its own words; empty where the
+    // chosen combination is taken as it is.
+    virtual QString shortcutBinding() const = 0;
     virtual void showSelectionPanel() = 0;
     virtual void openSettings() = 0;
 
 Q_SIGNALS:
     void systemLanguageCodesChanged();
     void shortcutErrorChanged();
+    void shortcutBindingChanged();
 };
 
 } // namespace tolvi

@@ -34,6 +34,7 @@ SettingsController::SettingsController(Environment environment, SettingsConfigur
     connect(&environment_.services, &WindowServices::systemLanguageCodesChanged, this,
             &SettingsController::translationChanged);
     connect(&environment_.services, &WindowServices::shortcutErrorChanged, this, &SettingsController::shortcutChanged);
+    connect(&environment_.services, &WindowServices::shortcutBindingChanged, this, &SettingsController::shortcutChanged);
     connect(&environment_.reader, &SelectedTextReader::needsPermissionChanged, this,
             &SettingsController::permissionChanged);
     connect(&environment_.runtime, &RuntimeSettings::isBusyChanged, this, &SettingsController::runtimeBusyChanged);
@@ -90,6 +91,11 @@ QString SettingsController::shortcut() const
 QString SettingsController::shortcutError() const
 {
     return environment_.services.shortcutError();
+}
+
+QString SettingsController::shortcutBinding() const
+{
+    return environment_.services.shortcutBinding();
 }
 
 bool SettingsController::needsPermission() const

@@ -78,6 +78,8 @@ public:
     QString shortcut() const;
     // The services' problem with the shortcut, a message key; empty when there is none.
     QString shortcutError() const;
+    // The trigger the desktop bound, in its words; empty where the chosen one holds as it is.
+    QString shortcutBinding() const;
     bool loginEnabled() const { return loginEnabled_; }
     const QString &loginMessage() const { return loginMessage_; }
     bool modelDropTargeted() const { return modelDropTargeted_; }

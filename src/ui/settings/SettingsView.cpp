@@ -137,6 +137,8 @@ SettingsView::SettingsView(std::shared_ptr<SettingsController> controller, Setti
     labelledRow(section, shortcutLabel_, shortcut_);
     shortcutNote_ = note(content);
     section->addWidget(shortcutNote_);
+    shortcutBinding_ = note(content);
+    section->addWidget(shortcutBinding_);
     shortcutError_ = wrappedLabel(content);
     WindowAppearance::makeError(shortcutError_);
     section->addWidget(shortcutError_);
@@ -291,6 +293,9 @@ void SettingsView::render()
     setLabelled(shortcutLabel_, shortcut_, text("选区翻译快捷键"));
     setEntries(shortcut_, state.shortcuts(), state.shortcut());
     setLabel(shortcutNote_, text("在原应用选中文字后按快捷键，即可打开翻译窗口。"));
+    const QString binding = state.shortcutBinding();
+    setLabel(shortcutBinding_, binding.isEmpty() ? QString() : AppLocalization::format(QStringLiteral("桌面已绑定：%@"), {binding}, language));
+    shortcutBinding_->setVisible(!binding.isEmpty());
     const QString shortcutError = state.shortcutError();
     setLabel(shortcutError_, shortcutError.isEmpty() ? QString() : AppLocalization::localizedMessage(shortcutError, language));
     shortcutError_->setVisible(!shortcutError.isEmpty());

@@ -69,6 +69,7 @@ private:
     QLabel *shortcutLabel_ = nullptr;
     QComboBox *shortcut_ = nullptr;
     QLabel *shortcutNote_ = nullptr;
+    QLabel *shortcutBinding_ = nullptr;
     QLabel *shortcutError_ = nullptr;
     QCheckBox *login_ = nullptr;
     QLabel *loginMessage_ = nullptr;

@@ -137,6 +137,14 @@ TEST_F(SettingsViewTest, ChoicesReachTheSettingsAndTheFormFollowsThem)
     EXPECT_TRUE(problem->isVisible());
     EXPECT_GT(problem->palette().color(QPalette::WindowText).red(), 180) << "in red";
     picture(QStringLiteral("settings-dark"));
+
+    // A desktop that binds shortcuts itself shows what it bound.
+    services.setShortcutBinding(QStringLiteral("Meta+Shift+T"));
+    QLabel *bound = named<QLabel>(window, QStringLiteral("桌面已绑定：Meta+Shift+T"));
+    ASSERT_TRUE(bound);
+    EXPECT_TRUE(bound->isVisible());
+    services.setShortcutBinding(QString());
+    EXPECT_FALSE(bound->isVisible());
     scrollTo(named<QCheckBox>(window, QStringLiteral("匿名崩溃报告（可选）")));
     picture(QStringLiteral("settings-dark-diagnostics"));
 }

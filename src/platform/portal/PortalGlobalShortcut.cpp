@@ -1,0 +1,319 @@
+#include "platform/portal/PortalGlobalShortcut.h"
+
+#include "localization/AppLocalization.h"
+#include "platform/portal/PortalArguments.h"
+#include "platform/portal/PortalCalls.h"
+
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QPointer>
+
+namespace tolvi {
+
+const QString PortalGlobalShortcut::applicationId = QStringLiteral("org.tolvi.Tolvi");
+const QString PortalGlobalShortcut::shortcutId = QStringLiteral("translate-selection");
+
+namespace {
+
+const QString shortcutsInterface = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
+const QString registryInterface = QStringLiteral("org.freedesktop.host.portal.Registry");
+const QString sessionInterface = QStringLiteral("org.freedesktop.portal.Session");
+
+using portal::RequestOutcome;
+
+QDBusMessage portalCall(const QString &interface, const QString &method, const QVariantList &arguments)
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(portal::service, portal::desktopPath, interface, method);
+    message.setArguments(arguments);
+    return message;
+}
+
+// A session's creation or a binding: 0 and the session's path or the bound trigger, or
+// the status of the failure.
+struct Outcome {
+    int status = 0;
+    QString value;
+};
+
+int statusOf(const RequestOutcome &outcome)
+{
+    switch (outcome.kind) {
+    case RequestOutcome::Kind::answered:
+        if (outcome.response == 0)
+            return 0;
+        return outcome.response == 1 ? PortalGlobalShortcut::cancelledByUser : PortalGlobalShortcut::refusedByPortal;
+    case RequestOutcome::Kind::refused:
+        return PortalGlobalShortcut::callFailed;
+    case RequestOutcome::Kind::malformed:
+    case RequestOutcome::Kind::cancelled:
+        break;
+    }
+    return PortalGlobalShortcut::unreadableAnswer;
+}
+
+// Registers Tolvi with the portal, then asks whether the portal offers global shortcuts:
+// an interface that has no version is not there. Nullopt once cancelled.
+QCoro::Task<std::optional<bool>> askOffered(QDBusConnection bus, CancellationToken token)
+{
+    // Whatever the answer, the portal may still know Tolvi: older portals lack the
+    // registry and tell applications apart by other means.
+    const QDBusMessage registration = portalCall(registryInterface, QStringLiteral("Register"),
+                                                 {PortalGlobalShortcut::applicationId, QVariantMap()});
+    const std::optional<QDBusMessage> registered = co_await portal::call(bus, registration, token);
+    if (!registered)
+        co_return std::nullopt;
+    const QDBusMessage question = portalCall(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                                             {shortcutsInterface, QStringLiteral("version")});
+    const std::optional<QDBusMessage> version = co_await portal::call(bus, question, token);
+    if (!version)
+        co_return std::nullopt;
+    if (version->type() != QDBusMessage::ReplyMessage || version->signature() != QLatin1String("v"))
+        co_return false;
+    const QVariant value = qvariant_cast<QDBusVariant>(version->arguments().constFirst()).variant();
+    co_return value.metaType() == QMetaType::fromType<uint>() && value.toUInt() >= 1;
+}
+
+// Nullopt once cancelled.
+QCoro::Task<std::optional<Outcome>> createSession(QDBusConnection bus, CancellationToken token)
+{
+    const QVariantMap options{{QStringLiteral("session_handle_token"), portal::newToken()}};
+    const QDBusMessage creation = portalCall(shortcutsInterface, QStringLiteral("CreateSession"), {options});
+    const RequestOutcome outcome = co_await portal::callThroughRequest(bus, creation, token);
+    if (outcome.kind == RequestOutcome::Kind::cancelled)
+        co_return std::nullopt;
+    if (const int status = statusOf(outcome))
+        co_return Outcome{status, {}};
+    const std::optional<QString> session = portal::objectPathIn(outcome.results, QStringLiteral("session_handle"));
+    if (!session)
+        co_return Outcome{PortalGlobalShortcut::unreadableAnswer, {}};
+    co_return Outcome{0, *session};
+}
+
+// Nullopt once cancelled.
+QCoro::Task<std::optional<Outcome>> bindShortcut(QDBusConnection bus, QString session, QString preferredTrigger,
+                                                 CancellationToken token)
+{
+    const portal::ShortcutList shortcuts{
+        {PortalGlobalShortcut::shortcutId,
+         {{QStringLiteral("description"), AppLocalization::text(QStringLiteral("选区翻译"))},
+          {QStringLiteral("preferred_trigger"), preferredTrigger}}}};
+    const QDBusMessage binding = portalCall(shortcutsInterface, QStringLiteral("BindShortcuts"),
+                                            {QVariant::fromValue(QDBusObjectPath(session)),
+                                             QVariant::fromValue(shortcuts), QString(), QVariantMap()});
+    const RequestOutcome outcome = co_await portal::callThroughRequest(bus, binding, token);
+    if (outcome.kind == RequestOutcome::Kind::cancelled)
+        co_return std::nullopt;
+    if (const int status = statusOf(outcome))
+        co_return Outcome{status, {}};
+    const QString shortcutsKey = QStringLiteral("shortcuts");
+    const std::optional<portal::ShortcutList> bound = portal::shortcutList(outcome.results.value(shortcutsKey));
+    if (!bound)
+        co_return Outcome{PortalGlobalShortcut::unreadableAnswer, {}};
+    for (const portal::Shortcut &shortcut : *bound) {
+        if (shortcut.id != PortalGlobalShortcut::shortcutId)
+            continue;
+        const std::optional<QString> trigger =
+            portal::stringIn(shortcut.properties, QStringLiteral("trigger_description"));
+        if (!trigger)
+            co_return Outcome{PortalGlobalShortcut::unreadableAnswer, {}};
+        co_return Outcome{0, *trigger};
+    }
+    // The desktop left it out: the user gave it no trigger.
+    co_return Outcome{PortalGlobalShortcut::refusedByPortal, {}};
+}
+
+} // namespace
+
+PortalGlobalShortcut::PortalGlobalShortcut(QDBusConnection bus, QObject *parent)
+    : GlobalShortcut(parent)
+    , bus_(std::move(bus))
+{
+    portal::registerArgumentTypes();
+}
+
+PortalGlobalShortcut::~PortalGlobalShortcut()
+{
+    endSession(true);
+    alive_.cancel();
+}
+
+QString PortalGlobalShortcut::preferredTrigger(Key key)
+{
+    return key == Key::space ? QStringLiteral("CTRL+ALT+space") : QStringLiteral("CTRL+ALT+t");
+}
+
+int PortalGlobalShortcut::installHandler()
+{
+    if (installed_)
+        return 0;
+    installed_ = true;
+    // Failing for want of a bus, this shows in the check that follows: nothing is offered.
+    bus_.connect(portal::service, portal::desktopPath, shortcutsInterface, QStringLiteral("Activated"), this,
+                 SLOT(onActivated(QDBusMessage)));
+    reconcile();
+    return 0;
+}
+
+int PortalGlobalShortcut::registerKey(Key key)
+{
+    if (checked_ && !offered_)
+        return notOffered;
+    if (session_ && session_->key && *session_->key != key) {
+        endSession(true);
+        setBoundTrigger({});
+    }
+    wanted_ = key;
+    reconcile();
+    return 0;
+}
+
+void PortalGlobalShortcut::unregisterKey()
+{
+    wanted_.reset();
+    endSession(true);
+    setBoundTrigger({});
+}
+
+void PortalGlobalShortcut::reconcile()
+{
+    if (installed_ && !running_)
+        run();
+}
+
+QCoro::Task<void> PortalGlobalShortcut::run()
+{
+    // Signals emitted here may reach a receiver that destroys this object.
+    const QPointer<PortalGlobalShortcut> self(this);
+    const CancellationToken alive = alive_.token();
+    const QDBusConnection bus = bus_;
+    running_ = true;
+    for (;;) {
+        if (!checked_) {
+            const std::optional<bool> offered = co_await askOffered(bus, alive);
+            if (!self)
+                co_return;
+            checked_ = true;
+            const bool failed = !offered.value_or(false) && wanted_.has_value();
+            setOffered(offered.value_or(false));
+            if (!self)
+                co_return;
+            if (failed)
+                fail(notOffered);
+            if (!self)
+                co_return;
+            continue;
+        }
+        if (!offered_)
+            break;
+        if (!session_) {
+            if (!wanted_ && sessionAttempted_)
+                break;
+            sessionAttempted_ = true;
+            const std::optional<Outcome> created = co_await createSession(bus, alive);
+            if (!self)
+                co_return;
+            if (!created)
+                break;
+            if (created->status == 0)
+                openSession(created->value);
+            else if (wanted_)
+                fail(created->status);
+            if (!self)
+                co_return;
+            continue;
+        }
+        if (!wanted_ || session_->key)
+            break;
+        session_->key = wanted_;
+        const QString path = session_->path;
+        const std::optional<Outcome> bound =
+            co_await bindShortcut(bus, path, preferredTrigger(*wanted_), session_->lifetime.token());
+        if (!self)
+            co_return;
+        // A session that ended meanwhile is no longer the one to report on.
+        if (!bound || !session_ || session_->path != path)
+            continue;
+        if (bound->status == 0)
+            setBoundTrigger(bound->value);
+        else
+            fail(bound->status);
+        if (!self)
+            co_return;
+    }
+    running_ = false;
+}
+
+void PortalGlobalShortcut::openSession(const QString &path)
+{
+    session_.emplace();
+    session_->path = path;
+    bus_.connect(portal::service, path, sessionInterface, QStringLiteral("Closed"), this,
+                 SLOT(onSessionClosed(QDBusMessage)));
+}
+
+void PortalGlobalShortcut::endSession(bool closeInPortal)
+{
+    if (!session_)
+        return;
+    Session ended = std::move(*session_);
+    session_.reset();
+    bus_.disconnect(portal::service, ended.path, sessionInterface, QStringLiteral("Closed"), this,
+                    SLOT(onSessionClosed(QDBusMessage)));
+    if (closeInPortal)
+        bus_.send(
+            QDBusMessage::createMethodCall(portal::service, ended.path, sessionInterface, QStringLiteral("Close")));
+    ended.lifetime.cancel();
+}
+
+void PortalGlobalShortcut::fail(int status)
+{
+    wanted_.reset();
+    // The portal binds once a session: the next attempt takes a new one.
+    if (session_ && session_->key)
+        endSession(true);
+    const QPointer<PortalGlobalShortcut> self(this);
+    setBoundTrigger({});
+    if (self)
+        Q_EMIT registrationFailed(status);
+}
+
+void PortalGlobalShortcut::onActivated(const QDBusMessage &message)
+{
+    if (!session_ || !session_->key || message.signature() != QLatin1String("osta{sv}"))
+        return;
+    const QVariantList arguments = message.arguments();
+    if (qvariant_cast<QDBusObjectPath>(arguments.at(0)).path() != session_->path
+        || arguments.at(1).toString() != shortcutId)
+        return;
+    const std::optional<QVariantMap> options = portal::vardict(arguments.at(3));
+    Q_EMIT activated(options ? portal::stringIn(*options, QStringLiteral("activation_token")).value_or(QString())
+                             : QString());
+}
+
+void PortalGlobalShortcut::onSessionClosed(const QDBusMessage &message)
+{
+    if (!session_ || message.path() != session_->path)
+        return;
+    const bool binding = session_->key.has_value();
+    endSession(false);
+    if (binding)
+        fail(closedByDesktop);
+}
+
+void PortalGlobalShortcut::setOffered(bool offered)
+{
+    if (offered_ == offered)
+        return;
+    offered_ = offered;
+    Q_EMIT offeredChanged();
+}
+
+void PortalGlobalShortcut::setBoundTrigger(const QString &trigger)
+{
+    if (boundTrigger_ == trigger)
+        return;
+    boundTrigger_ = trigger;
+    Q_EMIT boundTriggerChanged();
+}
+
+} // namespace tolvi

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+namespace tolvi::test {
+
+class PrivateBus;
+
+// The interfaces the portal offers besides its control interface.
+struct PortalInterfaces {
+    bool globalShortcuts = true;
+    bool registry = true;
+};
+
+// tests/support/portal-service: the desktop portal's global shortcuts played by a process
+// of our own on a private bus, steered and read through its control interface
+// (blocking calls from a connection of its own).
+class PortalService {
+public:
+    // Starts the service and waits until it owns the portal's name.
+    explicit PortalService(PrivateBus &bus, PortalInterfaces interfaces = {});
+    // The same on the session bus, for tests that run in a desktop session of their own.
+    explicit PortalService(PortalInterfaces interfaces = {});
+    ~PortalService();
+    PortalService(const PortalService &) = delete;
+    PortalService &operator=(const PortalService &) = delete;
+
+    // The application id registered; empty before.
+    QString registered();
+    uint bindCount();
+    // Each shortcut of each bind: "session", "id", "description", "preferred_trigger", "parent_window".
+    QList<QVariantMap> bindings();
+    QStringList openSessions();
+    QStringList sessionsClosedByClient();
+
+    void activate(const QString &session, const QString &id, const QString &token);
+    void refuseNextBind(uint response);
+    void answerNextBindWith(const QString &answer);
+    void setTrigger(const QString &trigger);
+    void answerBeforeReply(bool before);
+    void closeSession(const QString &session);
+    // Holds the answers of `method` until release().
+    void hold(const QString &method);
+    uint held();
+    void release();
+
+private:
+    PortalService(const QString &busAddress, QDBusConnection connection, PortalInterfaces interfaces);
+    QVariant control(const QString &method, const QVariantList &arguments = {});
+
+    QDBusConnection bus_;
+    QProcess process_;
+};
+
+} // namespace tolvi::test
