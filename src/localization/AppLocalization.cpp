@@ -65,9 +65,13 @@ std::optional<QString> displayName(const QString &code, const QString &inLanguag
     return result;
 }
 
-// Fills "%@", "%ld", "%lld", "%d" and "%.Nf" in order; "%%" is a percent sign.
-QString fill(const QString &format, const QVariantList &arguments, const QLocale *locale)
+// Fills "%@", "%ld", "%lld", "%d" and "%.Nf" in order; "%%" is a percent sign. In a
+// right-to-left text each filled-in text is isolated, so a left-to-right one such as
+// "440 MiB" or a file's path keeps its own order.
+QString fill(const QString &format, const QVariantList &arguments, const QLocale *locale, bool rightToLeft)
 {
+    static const QChar firstStrongIsolate(0x2068);
+    static const QChar popDirectionalIsolate(0x2069);
     static const QRegularExpression placeholder(QStringLiteral(R"(%(%|@|lld|ld|d|\.([0-9]+)f|f))"));
     QString result;
     qsizetype last = 0;
@@ -82,7 +86,9 @@ QString fill(const QString &format, const QVariantList &arguments, const QLocale
             continue;
         }
         const QVariant argument = arguments.value(next++);
-        if (kind == QLatin1String("@"))
+        if (kind == QLatin1String("@") && rightToLeft)
+            result += firstStrongIsolate + argument.toString() + popDirectionalIsolate;
+        else if (kind == QLatin1String("@"))
             result += argument.toString();
         else if (kind.endsWith(QLatin1Char('d')))
             result += QString::number(argument.toLongLong());
@@ -222,7 +228,7 @@ QString format(const QString &key, const QVariantList &arguments, const Preferen
                const QString &tablesDirectory)
 {
     const QLocale interfaceLocale = locale(preference);
-    return fill(text(key, preference, tablesDirectory), arguments, &interfaceLocale);
+    return fill(text(key, preference, tablesDirectory), arguments, &interfaceLocale, isRightToLeft(preference));
 }
 
 QString localizedMessage(const QString &message, const Preference &preference, const QString &tablesDirectory)
@@ -233,7 +239,8 @@ QString localizedMessage(const QString &message, const Preference &preference, c
     for (const QString &prefix : messagePrefixes) {
         if (message.startsWith(prefix)) {
             const QString rest = localizedMessage(message.mid(prefix.size()), preference, tablesDirectory);
-            return fill(text(prefix + QStringLiteral("%@"), preference, tablesDirectory), {rest}, nullptr);
+            return fill(text(prefix + QStringLiteral("%@"), preference, tablesDirectory), {rest}, nullptr,
+                        isRightToLeft(preference));
         }
     }
     for (const MessagePattern &pattern : messagePatterns()) {
@@ -243,7 +250,7 @@ QString localizedMessage(const QString &message, const Preference &preference, c
         if (!match.hasMatch() || !match.hasCaptured(1))
             continue;
         const QVariant value = pattern.integer ? QVariant(parseInteger(match.captured(1))) : QVariant(match.captured(1));
-        return fill(text(pattern.formatKey, preference, tablesDirectory), {value}, nullptr);
+        return fill(text(pattern.formatKey, preference, tablesDirectory), {value}, nullptr, isRightToLeft(preference));
     }
     return message;
 }

@@ -108,6 +108,12 @@ TEST(AppLocalization, FormatFillsPlaceholdersInTheInterfaceLocale)
               QStringLiteral("Kate · System selection"));
     EXPECT_EQ(format(QStringLiteral("100%% %@"), {QStringLiteral("x")}, QStringLiteral("en"), tables),
               QStringLiteral("100% x"));
+    // In a right-to-left text a left-to-right one keeps its order: "440 MiB", not "MiB 440".
+    const QString isolated = QChar(0x2068) + QStringLiteral("440 MiB") + QChar(0x2069);
+    EXPECT_TRUE(format(QStringLiteral("%@（此安装未附带）"), {QStringLiteral("440 MiB")}, QStringLiteral("ar"), tables)
+                    .startsWith(isolated));
+    EXPECT_TRUE(localizedMessage(QStringLiteral("运行失败：connection refused"), QStringLiteral("he"), tables)
+                    .contains(QChar(0x2068) + QStringLiteral("connection refused") + QChar(0x2069)));
 }
 
 TEST(AppLocalization, LocalizedMessagesTakeAssembledMessagesApart)

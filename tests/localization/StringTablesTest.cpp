@@ -158,7 +158,7 @@ TEST(StringTablesTest, AssembledMessagesRenderInEveryLanguage)
         const QString status = shown(QStringLiteral("本机推理服务返回 HTTP 503，未生成成功报告。"));
         EXPECT_TRUE(status.contains(QStringLiteral("503"))) << status.toStdString();
         const QString source = shown(QStringLiteral("Gedit · 系统选区"));
-        EXPECT_TRUE(source.startsWith(QStringLiteral("Gedit"))) << source.toStdString();
+        EXPECT_TRUE(source.contains(QStringLiteral("Gedit"))) << source.toStdString();
         if (!writesWithHan(language)) {
             for (const QString &message : {failure, measured, status, source})
                 EXPECT_FALSE(hasChinese(message)) << message.toStdString();

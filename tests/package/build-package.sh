@@ -30,7 +30,7 @@ echo "Depends: $depends"
 for library in libqt6widgets6 libqt6network6 libssl3 libopencc1.1 libcld2-0; do
     printf '%s\n' "$depends" | grep -q "$library" || fail "Depends lacks $library"
 done
-[ "$(dpkg-deb -f "$deb" Recommends)" = "apertium, apertium-eng-spa" ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
+[ "$(dpkg-deb -f "$deb" Recommends)" = "apertium, apertium-eng-spa, qt6-wayland, wl-clipboard" ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 [ -z "$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E 'preinst|postinst|prerm|postrm')" ] || fail "maintainer scripts"
 
 desktop-file-validate "$root/usr/share/applications/org.tolvi.Tolvi.desktop"

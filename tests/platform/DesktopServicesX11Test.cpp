@@ -106,6 +106,20 @@ TEST_F(DesktopServicesX11Test, PrimarySelectionBelongsToItsOwnerAndMayBeLong)
     EXPECT_EQ(test::await(primary.text(source.pid())), SelectionText{});
 }
 
+// Under XWayland the owner is the compositor's bridge, whichever application selected.
+TEST_F(DesktopServicesX11Test, WhereTheOwnerCannotBeToldPrimaryIsReadForTheNamedSource)
+{
+    X11PrimarySelection bridged(QString(), std::chrono::seconds(1), X11PrimarySelection::Owner::cannotBeTold);
+    DesktopApplication source(DesktopApplication::gtkWindow(),
+                              {QStringLiteral("Short"), QStringLiteral("bridged words"), QStringLiteral("text")});
+    ASSERT_TRUE(source.waitForLine(QStringLiteral("ready")));
+    ASSERT_TRUE(waitUntil([&] { return bridged.ownerProcessId() == source.pid(); }));
+    EXPECT_EQ(test::await(bridged.text(source.pid() + 1)), SelectionText{QStringLiteral("bridged words")});
+    source.stop();
+    ASSERT_TRUE(waitUntil([&] { return !bridged.ownerProcessId().has_value(); }));
+    EXPECT_EQ(test::await(bridged.text(source.pid() + 1)), SelectionText{}) << "nobody owns it";
+}
+
 TEST_F(DesktopServicesX11Test, APrimarySelectionOverTheLimitIsRefused)
 {
     X11PrimarySelection primary;

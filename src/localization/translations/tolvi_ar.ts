@@ -412,6 +412,10 @@
         <translation>إرسال التقارير متوقف، لكن تعذَّر حذف التقارير المحلية المعلّقة. تحقق من أذونات الملفات، ثم أعد تشغيل التطبيق وحاول مجددًا.</translation>
     </message>
     <message>
+        <source>报告绝不包含原文、译文、选中的文字、剪贴板内容、电子邮件地址、设备标识符、用户名或文件路径。</source>
+        <translation>لا تتضمن التقارير أبدًا النص الأصلي أو الترجمات أو النص المحدد أو محتوى الحافظة أو عناوين البريد الإلكتروني أو معرّفات الأجهزة أو أسماء المستخدمين أو مسارات الملفات.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>التشيكية</translation>
     </message>
@@ -658,6 +662,10 @@
     <message>
         <source>润色结果</source>
         <translation>النص المُعاد صياغته</translation>
+    </message>
+    <message>
+        <source>润色风格</source>
+        <translation>أسلوب إعادة الصياغة</translation>
     </message>
     <message>
         <source>润色（实验性）</source>

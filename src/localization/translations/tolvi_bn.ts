@@ -412,6 +412,10 @@
         <translation>রিপোর্ট পাঠানো বন্ধ আছে, কিন্তু অপেক্ষমাণ স্থানীয় রিপোর্টগুলো মুছে ফেলা যায়নি। ফাইলের অনুমতি চেক করুন, তারপর অ্যাপটি রিস্টার্ট করে আবার চেষ্টা করুন।</translation>
     </message>
     <message>
+        <source>报告绝不包含原文、译文、选中的文字、剪贴板内容、电子邮件地址、设备标识符、用户名或文件路径。</source>
+        <translation>রিপোর্টে কখনোই উৎস টেক্সট, অনুবাদ, নির্বাচিত টেক্সট, ক্লিপবোর্ডের বিষয়বস্তু, ইমেল ঠিকানা, ডিভাইস শনাক্তকারী, ব্যবহারকারীর নাম বা ফাইল পাথ থাকে না।</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>চেক</translation>
     </message>
@@ -658,6 +662,10 @@
     <message>
         <source>润色结果</source>
         <translation>পুনর্লিখিত টেক্সট</translation>
+    </message>
+    <message>
+        <source>润色风格</source>
+        <translation>পুনর্লিখনের শৈলী</translation>
     </message>
     <message>
         <source>润色（实验性）</source>

@@ -412,6 +412,10 @@
         <translation>Odesílání hlášení je vypnuto, ale čekající místní hlášení se nepodařilo smazat. Zkontrolujte oprávnění souborů, poté restartujte aplikaci a zkuste to znovu.</translation>
     </message>
     <message>
+        <source>报告绝不包含原文、译文、选中的文字、剪贴板内容、电子邮件地址、设备标识符、用户名或文件路径。</source>
+        <translation>Hlášení nikdy neobsahují zdrojový text, překlady, vybraný text, obsah schránky, e-mailové adresy, identifikátory zařízení, uživatelská jména ani cesty k souborům.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>Čeština</translation>
     </message>
@@ -658,6 +662,10 @@
     <message>
         <source>润色结果</source>
         <translation>Přeformulovaný text</translation>
+    </message>
+    <message>
+        <source>润色风格</source>
+        <translation>Styl přeformulování</translation>
     </message>
     <message>
         <source>润色（实验性）</source>

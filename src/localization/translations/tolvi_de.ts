@@ -412,6 +412,10 @@
         <translation>Das Senden von Berichten ist ausgeschaltet, aber die ausstehenden lokalen Berichte konnten nicht gelöscht werden. Überprüfen Sie die Dateiberechtigungen, starten Sie dann die Anwendung neu und versuchen Sie es erneut.</translation>
     </message>
     <message>
+        <source>报告绝不包含原文、译文、选中的文字、剪贴板内容、电子邮件地址、设备标识符、用户名或文件路径。</source>
+        <translation>Berichte enthalten niemals Ausgangstexte, Übersetzungen, ausgewählten Text, Inhalte der Zwischenablage, E-Mail-Adressen, Gerätekennungen, Benutzernamen oder Dateipfade.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>Tschechisch</translation>
     </message>
@@ -658,6 +662,10 @@
     <message>
         <source>润色结果</source>
         <translation>Umformulierter Text</translation>
+    </message>
+    <message>
+        <source>润色风格</source>
+        <translation>Umformulierungsstil</translation>
     </message>
     <message>
         <source>润色（实验性）</source>

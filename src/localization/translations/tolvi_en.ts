@@ -412,6 +412,10 @@
         <translation>Sending reports is off, but the pending local reports could not be deleted. Check the file permissions, then restart the app and try again.</translation>
     </message>
     <message>
+        <source>报告绝不包含原文、译文、选中的文字、剪贴板内容、电子邮件地址、设备标识符、用户名或文件路径。</source>
+        <translation>Reports never contain source text, translations, selected text, clipboard contents, email addresses, device identifiers, user names or file paths.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>Czech</translation>
     </message>
@@ -658,6 +662,10 @@
     <message>
         <source>润色结果</source>
         <translation>Rephrased Text</translation>
+    </message>
+    <message>
+        <source>润色风格</source>
+        <translation>Rephrasing Style</translation>
     </message>
     <message>
         <source>润色（实验性）</source>

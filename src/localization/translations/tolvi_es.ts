@@ -412,6 +412,10 @@
         <translation>El envío de informes está desactivado, pero no se han podido eliminar los informes locales pendientes. Compruebe los permisos de los archivos, reinicie la aplicación y vuelva a intentarlo.</translation>
     </message>
     <message>
+        <source>报告绝不包含原文、译文、选中的文字、剪贴板内容、电子邮件地址、设备标识符、用户名或文件路径。</source>
+        <translation>Los informes nunca incluyen texto original, traducciones, texto seleccionado, contenido del portapapeles, direcciones de correo electrónico, identificadores de dispositivos, nombres de usuario ni rutas de archivos.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>Checo</translation>
     </message>
@@ -658,6 +662,10 @@
     <message>
         <source>润色结果</source>
         <translation>Texto reformulado</translation>
+    </message>
+    <message>
+        <source>润色风格</source>
+        <translation>Estilo de reformulación</translation>
     </message>
     <message>
         <source>润色（实验性）</source>

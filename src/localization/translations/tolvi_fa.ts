@@ -412,6 +412,10 @@
         <translation>ارسال گزارش‌ها خاموش است، اما گزارش‌های محلیِ در انتظار حذف نشدند. مجوزهای پرونده‌ها را بررسی کنید، سپس برنامه را دوباره راه‌اندازی کنید و دوباره تلاش کنید.</translation>
     </message>
     <message>
+        <source>报告绝不包含原文、译文、选中的文字、剪贴板内容、电子邮件地址、设备标识符、用户名或文件路径。</source>
+        <translation>گزارش‌ها هرگز شامل متن مبدأ، ترجمه‌ها، متن انتخاب‌شده، محتوای تخته‌برگه، نشانی‌های رایانامه، شناسه‌های دستگاه، نام‌های کاربری یا مسیرهای پرونده نیستند.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>چکی</translation>
     </message>
@@ -658,6 +662,10 @@
     <message>
         <source>润色结果</source>
         <translation>متن بازنویسی‌شده</translation>
+    </message>
+    <message>
+        <source>润色风格</source>
+        <translation>سبک بازنویسی</translation>
     </message>
     <message>
         <source>润色（实验性）</source>

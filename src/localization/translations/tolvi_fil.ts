@@ -412,6 +412,10 @@
         <translation>Naka-off ang pagpapadala ng mga ulat, pero hindi nabura ang mga nakabinbing lokal na ulat. Suriin ang mga pahintulot ng file, pagkatapos ay i-restart ang app at subukang muli.</translation>
     </message>
     <message>
+        <source>报告绝不包含原文、译文、选中的文字、剪贴板内容、电子邮件地址、设备标识符、用户名或文件路径。</source>
+        <translation>Hindi kailanman naglalaman ang mga ulat ng pinagmulang teksto, mga salin, napiling teksto, nilalaman ng clipboard, mga email address, mga identifier ng device, mga username, o mga path ng file.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>Tseko</translation>
     </message>
@@ -658,6 +662,10 @@
     <message>
         <source>润色结果</source>
         <translation>Muling isinulat na teksto</translation>
+    </message>
+    <message>
+        <source>润色风格</source>
+        <translation>Istilo ng muling pagsulat</translation>
     </message>
     <message>
         <source>润色（实验性）</source>

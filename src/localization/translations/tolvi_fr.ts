@@ -412,6 +412,10 @@
         <translation>L’envoi des rapports est désactivé, mais les rapports locaux en attente n’ont pas pu être supprimés. Vérifiez les permissions des fichiers, puis redémarrez l’application et réessayez.</translation>
     </message>
     <message>
+        <source>报告绝不包含原文、译文、选中的文字、剪贴板内容、电子邮件地址、设备标识符、用户名或文件路径。</source>
+        <translation>Les rapports ne contiennent jamais de texte source, de traductions, de texte sélectionné, de contenu du presse-papiers, d’adresses e-mail, d’identifiants d’appareil, de noms d’utilisateur ni de chemins de fichiers.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>Tchèque</translation>
     </message>
@@ -658,6 +662,10 @@
     <message>
         <source>润色结果</source>
         <translation>Texte reformulé</translation>
+    </message>
+    <message>
+        <source>润色风格</source>
+        <translation>Style de reformulation</translation>
     </message>
     <message>
         <source>润色（实验性）</source>

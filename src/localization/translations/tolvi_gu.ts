@@ -412,6 +412,10 @@
         <translation>રિપોર્ટ મોકલવાનું બંધ છે, પરંતુ બાકી સ્થાનિક રિપોર્ટ ડિલીટ કરી શકાયા નથી. ફાઇલની પરવાનગીઓ તપાસો, પછી ઍપ ફરી શરૂ કરીને ફરી પ્રયાસ કરો.</translation>
     </message>
     <message>
+        <source>报告绝不包含原文、译文、选中的文字、剪贴板内容、电子邮件地址、设备标识符、用户名或文件路径。</source>
+        <translation>રિપોર્ટમાં ક્યારેય સ્રોત ટેક્સ્ટ, અનુવાદ, પસંદ કરેલી ટેક્સ્ટ, ક્લિપબોર્ડની સામગ્રી, ઇમેઇલ ઍડ્રેસ, ડિવાઇસ ઓળખકર્તા, વપરાશકર્તાનામ કે ફાઇલ પાથ હોતાં નથી.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>ચેક</translation>
     </message>
@@ -658,6 +662,10 @@
     <message>
         <source>润色结果</source>
         <translation>પુનર્લેખિત ટેક્સ્ટ</translation>
+    </message>
+    <message>
+        <source>润色风格</source>
+        <translation>પુનર્લેખન શૈલી</translation>
     </message>
     <message>
         <source>润色（实验性）</source>

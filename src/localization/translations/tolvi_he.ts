@@ -412,6 +412,10 @@
         <translation>שליחת הדוחות כבויה, אך לא ניתן היה למחוק את הדוחות המקומיים הממתינים. יש לבדוק את הרשאות הקבצים, ואז להפעיל מחדש את היישום ולנסות שוב.</translation>
     </message>
     <message>
+        <source>报告绝不包含原文、译文、选中的文字、剪贴板内容、电子邮件地址、设备标识符、用户名或文件路径。</source>
+        <translation>הדוחות לעולם אינם כוללים טקסט מקור, תרגומים, טקסט נבחר, תוכן לוח הגזירים, כתובות דוא״ל, מזהי התקנים, שמות משתמשים או נתיבי קבצים.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>צ׳כית</translation>
     </message>
@@ -658,6 +662,10 @@
     <message>
         <source>润色结果</source>
         <translation>טקסט מנוסח מחדש</translation>
+    </message>
+    <message>
+        <source>润色风格</source>
+        <translation>סגנון ניסוח מחדש</translation>
     </message>
     <message>
         <source>润色（实验性）</source>

@@ -412,6 +412,10 @@
         <translation>रिपोर्ट भेजना बंद है, लेकिन लंबित स्थानीय रिपोर्टें हटाई नहीं जा सकीं। फ़ाइल अनुमतियाँ जाँचें, फिर ऐप को पुनः आरंभ करके दोबारा प्रयास करें।</translation>
     </message>
     <message>
+        <source>报告绝不包含原文、译文、选中的文字、剪贴板内容、电子邮件地址、设备标识符、用户名或文件路径。</source>
+        <translation>रिपोर्टों में कभी भी स्रोत टेक्स्ट, अनुवाद, चयनित टेक्स्ट, क्लिपबोर्ड की सामग्री, ईमेल पते, डिवाइस पहचानकर्ता, उपयोगकर्ता नाम या फ़ाइल पथ शामिल नहीं होते।</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>चेक</translation>
     </message>
@@ -658,6 +662,10 @@
     <message>
         <source>润色结果</source>
         <translation>पुनर्लिखित टेक्स्ट</translation>
+    </message>
+    <message>
+        <source>润色风格</source>
+        <translation>पुनर्लेखन शैली</translation>
     </message>
     <message>
         <source>润色（实验性）</source>

@@ -412,6 +412,10 @@
         <translation>Pengiriman laporan sudah dinonaktifkan, tetapi laporan lokal yang tertunda tidak dapat dihapus. Periksa izin berkas, lalu mulai ulang aplikasi dan coba lagi.</translation>
     </message>
     <message>
+        <source>报告绝不包含原文、译文、选中的文字、剪贴板内容、电子邮件地址、设备标识符、用户名或文件路径。</source>
+        <translation>Laporan tidak pernah berisi teks sumber, terjemahan, teks terpilih, isi papan klip, alamat email, pengenal perangkat, nama pengguna, atau jalur berkas.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>Ceko</translation>
     </message>
@@ -658,6 +662,10 @@
     <message>
         <source>润色结果</source>
         <translation>Teks hasil tulis ulang</translation>
+    </message>
+    <message>
+        <source>润色风格</source>
+        <translation>Gaya penulisan ulang</translation>
     </message>
     <message>
         <source>润色（实验性）</source>

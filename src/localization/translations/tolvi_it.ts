@@ -412,6 +412,10 @@
         <translation>L’invio delle segnalazioni è disattivato, ma non è stato possibile eliminare le segnalazioni locali in sospeso. Controlla i permessi dei file, quindi riavvia l’app e riprova.</translation>
     </message>
     <message>
+        <source>报告绝不包含原文、译文、选中的文字、剪贴板内容、电子邮件地址、设备标识符、用户名或文件路径。</source>
+        <translation>Le segnalazioni non contengono mai testo originale, traduzioni, testo selezionato, contenuto degli appunti, indirizzi email, identificatori del dispositivo, nomi utente o percorsi di file.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>Ceco</translation>
     </message>
@@ -658,6 +662,10 @@
     <message>
         <source>润色结果</source>
         <translation>Testo riformulato</translation>
+    </message>
+    <message>
+        <source>润色风格</source>
+        <translation>Stile di riformulazione</translation>
     </message>
     <message>
         <source>润色（实验性）</source>

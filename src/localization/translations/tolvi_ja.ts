@@ -412,6 +412,10 @@
         <translation>レポートの送信はオフになりましたが、未送信のローカルレポートを削除できませんでした。ファイルのアクセス権を確認してから、アプリを再起動してもう一度お試しください。</translation>
     </message>
     <message>
+        <source>报告绝不包含原文、译文、选中的文字、剪贴板内容、电子邮件地址、设备标识符、用户名或文件路径。</source>
+        <translation>レポートには、原文、訳文、選択したテキスト、クリップボードの内容、メールアドレス、デバイス識別子、ユーザー名、ファイルパスは一切含まれません。</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>チェコ語</translation>
     </message>
@@ -658,6 +662,10 @@
     <message>
         <source>润色结果</source>
         <translation>言い換え結果</translation>
+    </message>
+    <message>
+        <source>润色风格</source>
+        <translation>言い換えのスタイル</translation>
     </message>
     <message>
         <source>润色（实验性）</source>

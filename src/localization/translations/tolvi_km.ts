@@ -412,6 +412,10 @@
         <translation>ការផ្ញើរបាយការណ៍ត្រូវបានបិទ ប៉ុន្តែមិនអាចលុបរបាយការណ៍មូលដ្ឋានដែលកំពុងរង់ចាំបានទេ។ សូមពិនិត្យសិទ្ធិឯកសារ បន្ទាប់មកចាប់ផ្ដើមកម្មវិធីឡើងវិញ ហើយព្យាយាមម្ដងទៀត។</translation>
     </message>
     <message>
+        <source>报告绝不包含原文、译文、选中的文字、剪贴板内容、电子邮件地址、设备标识符、用户名或文件路径。</source>
+        <translation>របាយការណ៍មិនដែលមានអត្ថបទប្រភព ការបកប្រែ អត្ថបទដែលបានជ្រើសរើស ខ្លឹមសារក្នុងក្ដារតម្បៀតខ្ទាស់ អាសយដ្ឋានអ៊ីមែល លេខសម្គាល់ឧបករណ៍ ឈ្មោះអ្នកប្រើ ឬផ្លូវឯកសារឡើយ។</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>ឆែក</translation>
     </message>
@@ -658,6 +662,10 @@
     <message>
         <source>润色结果</source>
         <translation>អត្ថបទដែលបានសរសេរឡើងវិញ</translation>
+    </message>
+    <message>
+        <source>润色风格</source>
+        <translation>រចនាប័ទ្មនៃការសរសេរឡើងវិញ</translation>
     </message>
     <message>
         <source>润色（实验性）</source>

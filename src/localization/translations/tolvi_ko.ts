@@ -412,6 +412,10 @@
         <translation>보고서 전송은 꺼졌지만 대기 중인 로컬 보고서를 삭제하지 못했습니다. 파일 권한을 확인한 후 앱을 다시 시작하고 다시 시도하십시오.</translation>
     </message>
     <message>
+        <source>报告绝不包含原文、译文、选中的文字、剪贴板内容、电子邮件地址、设备标识符、用户名或文件路径。</source>
+        <translation>보고서에는 원문, 번역, 선택한 텍스트, 클립보드 내용, 이메일 주소, 기기 식별자, 사용자 이름 또는 파일 경로가 절대 포함되지 않습니다.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>체코어</translation>
     </message>
@@ -658,6 +662,10 @@
     <message>
         <source>润色结果</source>
         <translation>바꿔 쓴 텍스트</translation>
+    </message>
+    <message>
+        <source>润色风格</source>
+        <translation>바꿔 쓰기 스타일</translation>
     </message>
     <message>
         <source>润色（实验性）</source>

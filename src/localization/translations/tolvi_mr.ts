@@ -412,6 +412,10 @@
         <translation>अहवाल पाठवणे बंद आहे, पण प्रलंबित स्थानिक अहवाल हटवता आले नाहीत. फाइल परवानग्या तपासा, त्यानंतर ॲप रीस्टार्ट करून पुन्हा प्रयत्न करा.</translation>
     </message>
     <message>
+        <source>报告绝不包含原文、译文、选中的文字、剪贴板内容、电子邮件地址、设备标识符、用户名或文件路径。</source>
+        <translation>अहवालांमध्ये स्रोत मजकूर, भाषांतरे, निवडलेला मजकूर, क्लिपबोर्डमधील सामग्री, ईमेल पत्ते, डिव्हाइस ओळखकर्ते, वापरकर्तानावे किंवा फाइल पाथ कधीही समाविष्ट नसतात.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>झेक</translation>
     </message>
@@ -658,6 +662,10 @@
     <message>
         <source>润色结果</source>
         <translation>पुनर्लिखित मजकूर</translation>
+    </message>
+    <message>
+        <source>润色风格</source>
+        <translation>पुनर्लेखन शैली</translation>
     </message>
     <message>
         <source>润色（实验性）</source>

@@ -412,6 +412,10 @@
         <translation>Penghantaran laporan telah dimatikan, tetapi laporan setempat yang belum dihantar tidak dapat dipadamkan. Semak kebenaran fail, kemudian mulakan semula apl dan cuba lagi.</translation>
     </message>
     <message>
+        <source>报告绝不包含原文、译文、选中的文字、剪贴板内容、电子邮件地址、设备标识符、用户名或文件路径。</source>
+        <translation>Laporan tidak sekali-kali mengandungi teks sumber, terjemahan, teks terpilih, kandungan papan keratan, alamat e-mel, pengecam peranti, nama pengguna atau laluan fail.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>Czech</translation>
     </message>
@@ -658,6 +662,10 @@
     <message>
         <source>润色结果</source>
         <translation>Teks ditulis semula</translation>
+    </message>
+    <message>
+        <source>润色风格</source>
+        <translation>Gaya penulisan semula</translation>
     </message>
     <message>
         <source>润色（实验性）</source>

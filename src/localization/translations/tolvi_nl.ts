@@ -412,6 +412,10 @@
         <translation>Het verzenden van rapporten is uitgeschakeld, maar de wachtende lokale rapporten konden niet worden verwijderd. Controleer de bestandsrechten, start de app daarna opnieuw en probeer het nogmaals.</translation>
     </message>
     <message>
+        <source>报告绝不包含原文、译文、选中的文字、剪贴板内容、电子邮件地址、设备标识符、用户名或文件路径。</source>
+        <translation>Rapporten bevatten nooit brontekst, vertalingen, geselecteerde tekst, klembordinhoud, e-mailadressen, apparaat-ID’s, gebruikersnamen of bestandspaden.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>Tsjechisch</translation>
     </message>
@@ -658,6 +662,10 @@
     <message>
         <source>润色结果</source>
         <translation>Geherformuleerde tekst</translation>
+    </message>
+    <message>
+        <source>润色风格</source>
+        <translation>Herformuleringsstijl</translation>
     </message>
     <message>
         <source>润色（实验性）</source>

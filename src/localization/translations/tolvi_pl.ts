@@ -412,6 +412,10 @@
         <translation>Wysyłanie raportów jest wyłączone, ale nie udało się usunąć oczekujących raportów lokalnych. Sprawdź uprawnienia do plików, a następnie uruchom ponownie aplikację i spróbuj jeszcze raz.</translation>
     </message>
     <message>
+        <source>报告绝不包含原文、译文、选中的文字、剪贴板内容、电子邮件地址、设备标识符、用户名或文件路径。</source>
+        <translation>Raporty nigdy nie zawierają tekstu źródłowego, tłumaczeń, zaznaczonego tekstu, zawartości schowka, adresów e-mail, identyfikatorów urządzeń, nazw użytkowników ani ścieżek plików.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>Czeski</translation>
     </message>
@@ -658,6 +662,10 @@
     <message>
         <source>润色结果</source>
         <translation>Tekst po parafrazie</translation>
+    </message>
+    <message>
+        <source>润色风格</source>
+        <translation>Styl parafrazy</translation>
     </message>
     <message>
         <source>润色（实验性）</source>

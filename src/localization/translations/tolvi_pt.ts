@@ -412,6 +412,10 @@
         <translation>O envio de relatórios está desativado, mas não foi possível excluir os relatórios locais pendentes. Verifique as permissões dos arquivos, reinicie o aplicativo e tente novamente.</translation>
     </message>
     <message>
+        <source>报告绝不包含原文、译文、选中的文字、剪贴板内容、电子邮件地址、设备标识符、用户名或文件路径。</source>
+        <translation>Os relatórios nunca contêm texto original, traduções, texto selecionado, conteúdo da área de transferência, endereços de e-mail, identificadores de dispositivo, nomes de usuário ou caminhos de arquivo.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>Tcheco</translation>
     </message>
@@ -658,6 +662,10 @@
     <message>
         <source>润色结果</source>
         <translation>Texto reformulado</translation>
+    </message>
+    <message>
+        <source>润色风格</source>
+        <translation>Estilo de reformulação</translation>
     </message>
     <message>
         <source>润色（实验性）</source>

@@ -412,6 +412,10 @@
         <translation>Отправка отчётов отключена, но не удалось удалить неотправленные локальные отчёты. Проверьте права доступа к файлам, затем перезапустите приложение и повторите попытку.</translation>
     </message>
     <message>
+        <source>报告绝不包含原文、译文、选中的文字、剪贴板内容、电子邮件地址、设备标识符、用户名或文件路径。</source>
+        <translation>Отчёты никогда не содержат исходного текста, переводов, выделенного текста, содержимого буфера обмена, адресов электронной почты, идентификаторов устройств, имён пользователей или путей к файлам.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>Чешский</translation>
     </message>
@@ -658,6 +662,10 @@
     <message>
         <source>润色结果</source>
         <translation>Перефразированный текст</translation>
+    </message>
+    <message>
+        <source>润色风格</source>
+        <translation>Стиль перефразирования</translation>
     </message>
     <message>
         <source>润色（实验性）</source>

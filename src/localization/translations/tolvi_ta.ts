@@ -412,6 +412,10 @@
         <translation>அறிக்கைகளை அனுப்புதல் முடக்கப்பட்டுள்ளது, ஆனால் நிலுவையிலுள்ள உள்ளூர் அறிக்கைகளை நீக்க முடியவில்லை. கோப்பு அனுமதிகளைச் சரிபார்த்து, ஆப்ஸை மீண்டும் தொடங்கி, மீண்டும் முயலவும்.</translation>
     </message>
     <message>
+        <source>报告绝不包含原文、译文、选中的文字、剪贴板内容、电子邮件地址、设备标识符、用户名或文件路径。</source>
+        <translation>அறிக்கைகளில் மூல உரை, மொழிபெயர்ப்புகள், தேர்ந்தெடுத்த உரை, கிளிப்போர்டு உள்ளடக்கம், மின்னஞ்சல் முகவரிகள், சாதன அடையாளங்காட்டிகள், பயனர்பெயர்கள், கோப்புப் பாதைகள் ஆகியவை ஒருபோதும் இருக்காது.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>செக்</translation>
     </message>
@@ -658,6 +662,10 @@
     <message>
         <source>润色结果</source>
         <translation>மாற்றி எழுதிய உரை</translation>
+    </message>
+    <message>
+        <source>润色风格</source>
+        <translation>மாற்றி எழுதும் நடை</translation>
     </message>
     <message>
         <source>润色（实验性）</source>

@@ -412,6 +412,10 @@
         <translation>నివేదికలను పంపడం ఆఫ్ చేయబడింది, కానీ పెండింగ్‌లో ఉన్న స్థానిక నివేదికలను తొలగించడం సాధ్యం కాలేదు. ఫైల్ అనుమతులను తనిఖీ చేసి, ఆపై యాప్‌ను పునఃప్రారంభించి మళ్లీ ప్రయత్నించండి.</translation>
     </message>
     <message>
+        <source>报告绝不包含原文、译文、选中的文字、剪贴板内容、电子邮件地址、设备标识符、用户名或文件路径。</source>
+        <translation>నివేదికలలో మూల వచనం, అనువాదాలు, ఎంచుకున్న వచనం, క్లిప్‌బోర్డ్ కంటెంట్, ఇమెయిల్ చిరునామాలు, పరికర ఐడెంటిఫైయర్‌లు, వినియోగదారు పేర్లు లేదా ఫైల్ పాత్‌లు ఎప్పుడూ ఉండవు.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>చెక్</translation>
     </message>
@@ -658,6 +662,10 @@
     <message>
         <source>润色结果</source>
         <translation>తిరిగి రాసిన వచనం</translation>
+    </message>
+    <message>
+        <source>润色风格</source>
+        <translation>తిరిగి రాసే శైలి</translation>
     </message>
     <message>
         <source>润色（实验性）</source>

@@ -412,6 +412,10 @@
         <translation>ปิดการส่งรายงานแล้ว แต่ไม่สามารถลบรายงานในเครื่องที่รอส่งได้ โปรดตรวจสอบสิทธิ์ของไฟล์ จากนั้นรีสตาร์ทแอปแล้วลองอีกครั้ง</translation>
     </message>
     <message>
+        <source>报告绝不包含原文、译文、选中的文字、剪贴板内容、电子邮件地址、设备标识符、用户名或文件路径。</source>
+        <translation>รายงานจะไม่มีข้อความต้นฉบับ คำแปล ข้อความที่เลือก เนื้อหาในคลิปบอร์ด ที่อยู่อีเมล ตัวระบุอุปกรณ์ ชื่อผู้ใช้ หรือเส้นทางไฟล์โดยเด็ดขาด</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>เช็ก</translation>
     </message>
@@ -658,6 +662,10 @@
     <message>
         <source>润色结果</source>
         <translation>ข้อความที่เรียบเรียงใหม่</translation>
+    </message>
+    <message>
+        <source>润色风格</source>
+        <translation>รูปแบบการเรียบเรียงใหม่</translation>
     </message>
     <message>
         <source>润色（实验性）</source>

@@ -412,6 +412,10 @@
         <translation>Rapor gönderimi kapalı ancak bekleyen yerel raporlar silinemedi. Dosya izinlerini denetleyin, ardından uygulamayı yeniden başlatıp tekrar deneyin.</translation>
     </message>
     <message>
+        <source>报告绝不包含原文、译文、选中的文字、剪贴板内容、电子邮件地址、设备标识符、用户名或文件路径。</source>
+        <translation>Raporlar hiçbir zaman kaynak metin, çeviri, seçili metin, pano içeriği, e-posta adresi, cihaz tanımlayıcısı, kullanıcı adı veya dosya yolu içermez.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>Çekçe</translation>
     </message>
@@ -658,6 +662,10 @@
     <message>
         <source>润色结果</source>
         <translation>Yeniden Yazılan Metin</translation>
+    </message>
+    <message>
+        <source>润色风格</source>
+        <translation>Yeniden Yazma Stili</translation>
     </message>
     <message>
         <source>润色（实验性）</source>

@@ -412,6 +412,10 @@
         <translation>Надсилання звітів вимкнено, але не вдалося видалити невідправлені локальні звіти. Перевірте права доступу до файлів, потім перезапустіть застосунок і спробуйте ще раз.</translation>
     </message>
     <message>
+        <source>报告绝不包含原文、译文、选中的文字、剪贴板内容、电子邮件地址、设备标识符、用户名或文件路径。</source>
+        <translation>Звіти ніколи не містять тексту оригіналу, перекладів, виділеного тексту, вмісту буфера обміну, адрес електронної пошти, ідентифікаторів пристроїв, імен користувачів чи шляхів до файлів.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>Чеська</translation>
     </message>
@@ -658,6 +662,10 @@
     <message>
         <source>润色结果</source>
         <translation>Перефразований текст</translation>
+    </message>
+    <message>
+        <source>润色风格</source>
+        <translation>Стиль перефразування</translation>
     </message>
     <message>
         <source>润色（实验性）</source>

@@ -412,6 +412,10 @@
         <translation>رپورٹس بھیجنا بند ہے، لیکن زیر التوا مقامی رپورٹس حذف نہیں ہو سکیں۔ فائل کی اجازتیں چیک کریں، پھر ایپ دوبارہ شروع کر کے دوبارہ کوشش کریں۔</translation>
     </message>
     <message>
+        <source>报告绝不包含原文、译文、选中的文字、剪贴板内容、电子邮件地址、设备标识符、用户名或文件路径。</source>
+        <translation>رپورٹس میں ماخذ متن، ترجمے، منتخب متن، کلپ بورڈ کا مواد، ای میل پتے، ڈیوائس شناخت کار، صارف نام یا فائل پاتھ کبھی شامل نہیں ہوتے۔</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>چیک</translation>
     </message>
@@ -658,6 +662,10 @@
     <message>
         <source>润色结果</source>
         <translation>دوبارہ لکھا گیا متن</translation>
+    </message>
+    <message>
+        <source>润色风格</source>
+        <translation>دوبارہ تحریر کا انداز</translation>
     </message>
     <message>
         <source>润色（实验性）</source>

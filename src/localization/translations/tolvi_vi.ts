@@ -412,6 +412,10 @@
         <translation>Đã tắt gửi báo cáo nhưng không thể xóa các báo cáo cục bộ đang chờ. Hãy kiểm tra quyền truy cập tệp, sau đó khởi động lại ứng dụng và thử lại.</translation>
     </message>
     <message>
+        <source>报告绝不包含原文、译文、选中的文字、剪贴板内容、电子邮件地址、设备标识符、用户名或文件路径。</source>
+        <translation>Báo cáo không bao giờ chứa văn bản gốc, bản dịch, văn bản đã chọn, nội dung bảng nhớ tạm, địa chỉ email, mã định danh thiết bị, tên người dùng hay đường dẫn tệp.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>Tiếng Séc</translation>
     </message>
@@ -658,6 +662,10 @@
     <message>
         <source>润色结果</source>
         <translation>Văn bản đã diễn đạt lại</translation>
+    </message>
+    <message>
+        <source>润色风格</source>
+        <translation>Phong cách diễn đạt lại</translation>
     </message>
     <message>
         <source>润色（实验性）</source>

@@ -412,6 +412,10 @@
         <translation>报告发送已关闭，但无法删除本地待发送报告。请检查本机文件权限后重启应用重试。</translation>
     </message>
     <message>
+        <source>报告绝不包含原文、译文、选中的文字、剪贴板内容、电子邮件地址、设备标识符、用户名或文件路径。</source>
+        <translation>报告绝不包含原文、译文、选中的文字、剪贴板内容、电子邮件地址、设备标识符、用户名或文件路径。</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>捷克语</translation>
     </message>
@@ -658,6 +662,10 @@
     <message>
         <source>润色结果</source>
         <translation>润色结果</translation>
+    </message>
+    <message>
+        <source>润色风格</source>
+        <translation>润色风格</translation>
     </message>
     <message>
         <source>润色（实验性）</source>

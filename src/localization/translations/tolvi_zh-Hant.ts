@@ -412,6 +412,10 @@
         <translation>報告發送已關閉，但無法刪除本地待發送報告。請檢查本機檔案許可權後重啟應用重試。</translation>
     </message>
     <message>
+        <source>报告绝不包含原文、译文、选中的文字、剪贴板内容、电子邮件地址、设备标识符、用户名或文件路径。</source>
+        <translation>報告絕不包含原文、譯文、選取的文字、剪貼簿內容、電子郵件地址、裝置識別碼、使用者名稱或檔案路徑。</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>捷克語</translation>
     </message>
@@ -658,6 +662,10 @@
     <message>
         <source>润色结果</source>
         <translation>潤色結果</translation>
+    </message>
+    <message>
+        <source>润色风格</source>
+        <translation>潤色風格</translation>
     </message>
     <message>
         <source>润色（实验性）</source>

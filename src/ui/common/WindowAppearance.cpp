@@ -100,7 +100,8 @@ void apply(QWidget *window, const QString &theme, const QString &interfaceLangua
                                                         : QApplication::palette();
     palette.setColor(QPalette::Highlight, indigo);
     palette.setColor(QPalette::HighlightedText, Qt::white);
-    palette.setColor(QPalette::Link, indigo);
+    // On a dark window the indigo of a link would hardly be read.
+    palette.setColor(QPalette::Link, palette.color(QPalette::Window).lightness() < 128 ? indigo.lighter(160) : indigo);
     window->setPalette(palette);
     window->setLocale(AppLocalization::locale(interfaceLanguage));
     window->setLayoutDirection(AppLocalization::isRightToLeft(interfaceLanguage) ? Qt::RightToLeft : Qt::LeftToRight);

@@ -14,15 +14,6 @@ namespace tolvi {
 
 using WindowAppearance::setLabel;
 
-namespace {
-
-QString chosen(bool chinese, const char *chineseText, const char *englishText)
-{
-    return QString::fromUtf8(chinese ? chineseText : englishText);
-}
-
-} // namespace
-
 CrashReportSettingsSection::CrashReportSettingsSection(CrashReporter &reporter, SettingsStore &settings,
                                                        QWidget *parent)
     : QWidget(parent)
@@ -53,30 +44,24 @@ CrashReportSettingsSection::CrashReportSettingsSection(CrashReporter &reporter, 
 
 QString CrashReportSettingsSection::title(const QString &interfaceLanguage)
 {
-    return chosen(AppLocalization::usesChinese(interfaceLanguage), "诊断", "Diagnostics");
+    return AppLocalization::text(QStringLiteral("诊断"), interfaceLanguage);
 }
 
 void CrashReportSettingsSection::render()
 {
-    const bool chinese = AppLocalization::usesChinese(settings_.string(SettingsStore::Key::interfaceLanguage));
-    setLabel(enabled_, chosen(chinese, "匿名崩溃报告（可选）", "Anonymous crash reports (optional)"));
+    const QString language = settings_.string(SettingsStore::Key::interfaceLanguage);
+    const auto text = [&language](const QString &key) { return AppLocalization::text(key, language); };
+    setLabel(enabled_, text(QStringLiteral("匿名崩溃报告（可选）")));
+    // Chinese and Japanese sentences follow each other without a space.
+    const QString resolved = AppLocalization::resolvedLanguage(language, AppLocalization::systemPreferredLanguages());
+    const QString between = resolved.startsWith(QLatin1String("zh")) || resolved == QLatin1String("ja") ? QString()
+                                                                                                      : QStringLiteral(" ");
     setLabel(caption_,
-             chosen(chinese,
-                    "默认关闭。开启后，仅发送崩溃类型、App 与 Linux 版本、芯片架构及应用代码堆栈位置。"
-                    "报告绝不包含原文、译文、选中的文字、剪贴板内容、电子邮件地址、设备标识符、用户名或文件路径。"
-                    "待发送报告超过 7 天后，会在应用下次处理报告时丢弃；关闭后取消发送并删除待发送报告，"
-                    "已送达的报告无法撤回。网络服务会处理 IP 地址，但不会将其存入报告或访问日志。",
-                    "Off by default. Sends only crash type, app and Linux versions, chip architecture, and app code "
-                    "stack positions. Reports never contain source text, translations, selections, clipboard "
-                    "contents, email addresses, device identifiers, user names, or file paths. Pending reports "
-                    "older than 7 days are discarded the next time the app processes reports. Turning this off "
-                    "cancels uploads and deletes pending reports; reports already delivered cannot be recalled. "
-                    "The network service processes your IP address but does not store it in reports or access "
-                    "logs."));
-    setLabel(cleanupError_, chosen(chinese,
-                                   "报告发送已关闭，但无法删除本地待发送报告。请检查本机文件权限后重启应用重试。",
-                                   "Reporting is off, but pending local reports could not be deleted. Check local "
-                                   "file permissions and restart the app to retry cleanup."));
+             QStringList{text(QStringLiteral("默认关闭。开启后，仅发送崩溃类型、App 与 macOS 版本、芯片架构及应用代码堆栈位置。")),
+                         text(QStringLiteral("报告绝不包含原文、译文、选中的文字、剪贴板内容、电子邮件地址、设备标识符、用户名或文件路径。")),
+                         text(QStringLiteral("待发送报告超过 7 天后，会在应用下次处理报告时丢弃；关闭后取消发送并删除待发送报告，已送达的报告无法撤回。网络服务会处理 IP 地址，但不会将其存入报告或访问日志。"))}
+                 .join(between));
+    setLabel(cleanupError_, text(QStringLiteral("报告发送已关闭，但无法删除本地待发送报告。请检查本机文件权限后重启应用重试。")));
     cleanupError_->setVisible(reporter_.cleanupFailed());
     const QSignalBlocker blocker(enabled_);
     enabled_->setChecked(reporter_.isEnabled());

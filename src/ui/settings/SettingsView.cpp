@@ -67,8 +67,10 @@ void setLabelled(QLabel *label, QWidget *control, const QString &text)
 
 void setLink(QLabel *label, const QString &text, const QUrl &address)
 {
-    label->setText(QStringLiteral("<a href=\"%1\">%2</a>")
-                       .arg(address.toString(QUrl::FullyEncoded).toHtmlEscaped(), text.toHtmlEscaped()));
+    // Rich text takes the colour of its links from the style sheet, not from the palette.
+    label->setText(QStringLiteral("<a href=\"%1\" style=\"color: %3\">%2</a>")
+                       .arg(address.toString(QUrl::FullyEncoded).toHtmlEscaped(), text.toHtmlEscaped(),
+                            label->palette().color(QPalette::Link).name()));
     label->setAccessibleName(text);
     label->setToolTip(address.toString());
 }
@@ -250,7 +252,6 @@ void SettingsView::render()
     const SettingsController &state = *controller_;
     const QString language = state.interfaceLanguage();
     const auto text = [&language](const char *key) { return AppLocalization::text(QString::fromUtf8(key), language); };
-    const bool chinese = AppLocalization::usesChinese(language);
     WindowAppearance::apply(this, state.theme(), language);
     setWindowTitle(text("设置"));
 
@@ -317,9 +318,9 @@ void SettingsView::render()
     setLabel(refreshPermission_, text("重新检测权限"));
 
     setLabel(crashReportsTitle_, CrashReportSettingsSection::title(language));
-    setLabel(helpTitle_, chinese ? QStringLiteral("帮助与隐私") : QStringLiteral("Help and privacy"));
-    setLink(help_, chinese ? QStringLiteral("使用帮助") : QStringLiteral("Help"), state.helpUrl());
-    setLink(privacy_, chinese ? QStringLiteral("隐私政策") : QStringLiteral("Privacy policy"), state.privacyUrl());
+    setLabel(helpTitle_, text("帮助与隐私"));
+    setLink(help_, text("使用帮助"), state.helpUrl());
+    setLink(privacy_, text("隐私政策"), state.privacyUrl());
     const std::optional<QUrl> mail = state.mailUrl();
     if (mail)
         setLink(mail_, state.supportEmail(), *mail);

@@ -194,7 +194,6 @@ void ContentView::build(FileManager &files)
     rephraseRow->setSpacing(10);
     style_ = new QComboBox(this);
     style_->setMaximumWidth(190);
-    style_->setAccessibleName(QStringLiteral("Rephrase style"));
     rephrase_ = new QPushButton(this);
     rephraseRow->addWidget(style_);
     rephraseRow->addWidget(rephrase_);
@@ -423,6 +422,7 @@ void ContentView::renderPickers(const QString &language)
     setEntries(source_, Pickers::languages(options, state.source(), true, language), state.source());
     setEntries(target_, Pickers::languages(options, state.target(), false, language), state.target());
     setEntries(style_, Pickers::rephraseStyles(state.rephraseStyle(), language), state.rephraseStyle());
+    style_->setAccessibleName(AppLocalization::text(QStringLiteral("润色风格"), language));
     engine_->setAccessibleName(engineLabel_->text());
     source_->setAccessibleName(sourceLabel_->text());
     target_->setAccessibleName(targetLabel_->text());

@@ -1,9 +1,11 @@
 // The crash-report section offscreen, over a real reporter: the switch is the consent,
-// the texts are Chinese for a Chinese interface and English for any other, and the red
-// line shows only while pending reports could not be deleted.
+// the texts are in the interface language, and the red line shows only while pending
+// reports could not be deleted.
 #include "core/SettingsStore.h"
 #include "crashreporting/CrashReporter.h"
 #include "ui/settings/CrashReportSettingsSection.h"
+
+#include "localization/AppLocalization.h"
 
 #include "support/ScriptedCrashDiagnostics.h"
 #include "support/TestEnvironment.h"
@@ -43,7 +45,7 @@ TEST_F(CrashReportSettingsSectionTest, TheSwitchIsTheConsent)
     EXPECT_FALSE(consent->isChecked()) << "the switch follows the reporter";
 }
 
-TEST_F(CrashReportSettingsSectionTest, ChineseInterfacesReadChineseAndEveryOtherEnglish)
+TEST_F(CrashReportSettingsSectionTest, EveryInterfaceLanguageReadsTheSectionInItself)
 {
     CrashReporter reporter(settings, diagnostics, test::keptIn(storage));
     CrashReportSettingsSection section(reporter, settings);
@@ -54,9 +56,10 @@ TEST_F(CrashReportSettingsSectionTest, ChineseInterfacesReadChineseAndEveryOther
         const char *captionStart;
     } cases[] = {
         {"zh-Hans", "诊断", "匿名崩溃报告（可选）", "默认关闭。开启后，仅发送崩溃类型、App 与 Linux 版本"},
-        {"zh-Hant", "诊断", "匿名崩溃报告（可选）", "默认关闭。"},
-        {"en", "Diagnostics", "Anonymous crash reports (optional)", "Off by default. Sends only crash type, app and Linux versions"},
-        {"ja", "Diagnostics", "Anonymous crash reports (optional)", "Off by default."},
+        {"zh-Hant", "診斷", "匿名崩潰報告（可選）", "預設關閉。開啟後，僅傳送崩潰型別、App 與 Linux 版"},
+        {"en", "Diagnostics", "Anonymous Crash Reports (Optional)", "Off by default. When on, only the crash type, the app and Linux versions"},
+        {"de", "Diagnose", "Anonyme Absturzberichte (optional)", "Standardmäßig ausgeschaltet."},
+        {"ja", "診断", "匿名のクラッシュレポート（任意）", "デフォルトではオフです。"},
     };
     for (const auto &example : cases) {
         const QString language = QString::fromUtf8(example.language);
@@ -65,7 +68,11 @@ TEST_F(CrashReportSettingsSectionTest, ChineseInterfacesReadChineseAndEveryOther
         EXPECT_TRUE(named<QCheckBox>(section, QString::fromUtf8(example.consent))) << example.language;
         const QList<QLabel *> labels = section.findChildren<QLabel *>();
         EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const QLabel *label) {
-            return label->text().startsWith(QString::fromUtf8(example.captionStart)) && label->text().contains(QStringLiteral("7"));
+            // The privacy note in full: what is sent, what never is, and how long reports wait.
+            return label->text().startsWith(QString::fromUtf8(example.captionStart)) && label->text().contains(QStringLiteral("7"))
+                && label->text().contains(QStringLiteral("IP"))
+                && label->text().contains(AppLocalization::text(
+                    QStringLiteral("报告绝不包含原文、译文、选中的文字、剪贴板内容、电子邮件地址、设备标识符、用户名或文件路径。"), language));
         })) << example.language;
     }
 }

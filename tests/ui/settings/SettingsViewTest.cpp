@@ -156,14 +156,14 @@ TEST_F(SettingsViewTest, TheInterfaceLanguageRelabelsEverythingAndArabicRunsRigh
     EXPECT_EQ(settings.string(Key::interfaceLanguage), QStringLiteral("en"));
     for (const char *key : {"界面语言", "默认引擎", "登录时启动应用", "在 Finder 中显示模型", "导入模型…", "重新检测权限"})
         EXPECT_TRUE(named<QWidget>(window, AppLocalization::text(QString::fromUtf8(key), QStringLiteral("en")))) << key;
-    EXPECT_TRUE(named<QWidget>(window, QStringLiteral("Help and privacy")));
+    EXPECT_TRUE(named<QWidget>(window, QStringLiteral("Help & Privacy")));
     EXPECT_TRUE(named<QWidget>(window, QStringLiteral("Help")));
-    EXPECT_TRUE(named<QWidget>(window, QStringLiteral("Privacy policy")));
+    EXPECT_TRUE(named<QWidget>(window, QStringLiteral("Privacy Policy")));
     EXPECT_EQ(window.windowTitle(), AppLocalization::text(QStringLiteral("设置"), QStringLiteral("en")));
     EXPECT_EQ(window.layoutDirection(), Qt::LeftToRight);
     picture(QStringLiteral("settings-en"));
-    QCheckBox *consent = named<QCheckBox>(window, QStringLiteral("Anonymous crash reports (optional)"));
-    ASSERT_TRUE(consent) << "the crash-report section is English for every interface but Chinese";
+    QCheckBox *consent = named<QCheckBox>(window, QStringLiteral("Anonymous Crash Reports (Optional)"));
+    ASSERT_TRUE(consent) << "the crash-report section speaks the interface language too";
     EXPECT_TRUE(named<QWidget>(window, QStringLiteral("Diagnostics")));
     scrollTo(consent);
     picture(QStringLiteral("settings-en-diagnostics"));

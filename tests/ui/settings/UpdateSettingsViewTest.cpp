@@ -103,7 +103,7 @@ TEST_F(UpdateControlsTest, TheMenuItemComesAfterAboutInTheInterfaceLanguage)
     settings.setString(SettingsStore::Key::interfaceLanguage, QStringLiteral("en"));
     EXPECT_EQ(commands.action()->text(), AppLocalization::text(QStringLiteral("检查更新…"), QStringLiteral("en")));
     settings.setString(SettingsStore::Key::interfaceLanguage, QStringLiteral("ja"));
-    EXPECT_EQ(commands.action()->text(), QStringLiteral("检查更新…")) << "no Japanese table yet";
+    EXPECT_EQ(commands.action()->text(), QStringLiteral("アップデートを確認…"));
 
     QMenu configuredMenu;
     QAction *first = configuredMenu.addAction(QStringLiteral("About"));
