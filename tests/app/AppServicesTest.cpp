@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QRegularExpression>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -247,10 +248,31 @@ QStringList visibleTexts(QWidget &window)
     return texts;
 }
 
+// Texts that do not fit the room their label or button was given.
+QStringList clippedTexts(QWidget &window)
+{
+    QStringList clipped;
+    for (const QLabel *label : window.findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(&window) || label->text().isEmpty() || !label->pixmap().isNull())
+            continue;
+        const bool fits = label->wordWrap() ? label->height() >= label->heightForWidth(label->width())
+                                            : label->width() >= label->minimumSizeHint().width();
+        if (!fits)
+            clipped.append(label->text());
+    }
+    for (const QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
+        if (button->isVisibleTo(&window) && !button->text().isEmpty() && button->width() < button->sizeHint().width())
+            clipped.append(button->text());
+    }
+    return clipped;
+}
+
 TEST_F(AppServicesTest, EveryInterfaceLanguageRendersTheWindowsInItAndInItsDirection)
 {
     AppServices &app = make();
     const std::unique_ptr<ContentView> main(app.makeContentView(false));
+    main->resize(940, 720);
+    main->show();
     app.openSettings();
     SettingsView &form = *app.settingsWindow();
     static const QRegularExpression han(QStringLiteral("\\p{Han}"));
@@ -265,6 +287,12 @@ TEST_F(AppServicesTest, EveryInterfaceLanguageRendersTheWindowsInItAndInItsDirec
         EXPECT_EQ(QGuiApplication::layoutDirection(), direction) << "menus and standard dialogs";
         EXPECT_EQ(form.layoutDirection(), direction);
         EXPECT_EQ(main->layoutDirection(), direction);
+        for (int round = 0; round < 5; ++round)
+            QCoreApplication::processEvents();
+        for (QWidget *window : {static_cast<QWidget *>(&form), static_cast<QWidget *>(main.get())}) {
+            for (const QString &text : clippedTexts(*window))
+                ADD_FAILURE() << "cut off: " << text.toStdString();
+        }
         if (language.startsWith(QLatin1String("zh")) || language == QLatin1String("ja"))
             continue;
         for (QWidget *window : {static_cast<QWidget *>(&form), static_cast<QWidget *>(main.get())}) {

@@ -57,7 +57,9 @@ inline void savePicture(QWidget &window, const QString &name)
     if (folder.isEmpty())
         return;
     QDir().mkpath(folder);
-    QApplication::processEvents();
+    // A change of texts settles over a few rounds of layout, from the labels up to the window.
+    for (int round = 0; round < 5; ++round)
+        QApplication::processEvents();
     window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 

@@ -30,8 +30,12 @@ using WindowAppearance::wrappedLabel;
 // A row of a section: a label at the leading edge, its control at the trailing edge.
 QHBoxLayout *labelledRow(QVBoxLayout *section, QLabel *label, QWidget *control)
 {
-    if (auto *picker = qobject_cast<QComboBox *>(control))
+    if (auto *picker = qobject_cast<QComboBox *>(control)) {
         picker->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        // As wide as its entries where there is room; where a language's entries are long,
+        // it narrows and elides them rather than widen the window.
+        picker->setMinimumWidth(140);
+    }
     auto *row = new QHBoxLayout;
     row->addWidget(label);
     row->addStretch();
@@ -128,7 +132,6 @@ SettingsView::SettingsView(std::shared_ptr<SettingsController> controller, Setti
     digits.setStyleHint(QFont::Monospace);
     digits.setFamily(QStringLiteral("monospace"));
     fontSizeValue_->setFont(digits);
-    fontSizeValue_->setFixedWidth(50);
     fontSizeValue_->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
     QHBoxLayout *fontRow = labelledRow(section, fontSizeLabel_, fontSize_);
     fontRow->addWidget(fontSizeValue_);
@@ -285,6 +288,9 @@ void SettingsView::render()
         fontSize_->setValue(state.fontSize());
     }
     setLabel(fontSizeValue_, AppLocalization::format(QStringLiteral("%lld pt"), {state.fontSize()}, language));
+    // As wide as the widest size in this language, so the slider stays put while it moves.
+    fontSizeValue_->setFixedWidth(fontSizeValue_->fontMetrics().horizontalAdvance(
+        AppLocalization::format(QStringLiteral("%lld pt"), {SettingsController::maximumFontSize}, language)) + 4);
     {
         const QSignalBlocker blocker(alwaysOnTop_);
         alwaysOnTop_->setChecked(state.alwaysOnTop());

@@ -72,7 +72,7 @@ void ContentView::showEvent(QShowEvent *event)
 void ContentView::build(FileManager &files)
 {
     const bool compact = controller_->isCompact();
-    setMinimumSize(compact ? QSize(760, 560) : QSize(900, 720));
+    setMinimumSize(usualMinimumSize());
     auto *column = new QVBoxLayout(this);
     column->setSpacing(compact ? 14 : 18);
     const int padding = compact ? 20 : 24;
@@ -193,6 +193,7 @@ void ContentView::build(FileManager &files)
     auto *rephraseRow = new QHBoxLayout;
     rephraseRow->setSpacing(10);
     style_ = new QComboBox(this);
+    style_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     style_->setMaximumWidth(190);
     rephrase_ = new QPushButton(this);
     rephraseRow->addWidget(style_);
@@ -222,9 +223,10 @@ void ContentView::build(FileManager &files)
     spinner->setFixedWidth(48);
     spinner->setMaximumHeight(8);
     auto *phase = new QVBoxLayout;
-    phaseTitle_ = new QLabel(busyCard_);
+    // Some languages say these at length: they wrap rather than widen the window.
+    phaseTitle_ = wrappedLabel(busyCard_);
     setFontScale(phaseTitle_, 1.0, true);
-    phaseLine_ = new QLabel(busyCard_);
+    phaseLine_ = wrappedLabel(busyCard_);
     WindowAppearance::makeSecondary(phaseLine_);
     phase->addWidget(phaseTitle_);
     phase->addWidget(phaseLine_);
@@ -410,6 +412,20 @@ void ContentView::render()
         measurement_->setVisible(!line.isEmpty());
         setLabel(measurement_, line);
     }
+}
+
+bool ContentView::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    // Some languages need more room than usual, with a tall script or at length.
+    if (event->type() == QEvent::LayoutRequest)
+        setMinimumSize(usualMinimumSize().expandedTo(layout()->totalMinimumSize()));
+    return handled;
+}
+
+QSize ContentView::usualMinimumSize() const
+{
+    return controller_->isCompact() ? QSize(760, 560) : QSize(900, 720);
 }
 
 void ContentView::renderPickers(const QString &language)

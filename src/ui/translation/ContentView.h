@@ -33,11 +33,14 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void build(FileManager &files);
     void connectController();
     void render();
+    // The window's minimum in most languages.
+    QSize usualMinimumSize() const;
     void renderPickers(const QString &language);
     void renderPanes(const QString &language);
     void exportReport();

@@ -178,6 +178,13 @@ TEST_F(SettingsViewTest, TheInterfaceLanguageRelabelsEverythingAndArabicRunsRigh
     picture(QStringLiteral("settings-ar"));
     scrollTo(consent);
     picture(QStringLiteral("settings-ar-diagnostics"));
+
+    // Languages whose texts run long.
+    for (const char *language : {"de", "ta"}) {
+        settings.setString(Key::interfaceLanguage, QString::fromLatin1(language));
+        window.verticalScrollBar()->setValue(0);
+        picture(QStringLiteral("settings-") + QString::fromLatin1(language));
+    }
 }
 
 TEST_F(SettingsViewTest, WhileADownloadRunsOnlyItsCancelCanBePressed)

@@ -153,6 +153,11 @@ TEST_F(ContentViewTest, FollowsTheThemeTheFontAndTheInterfaceLanguage)
     settings.setString(Key::interfaceLanguage, QStringLiteral("ar"));
     EXPECT_EQ(window.layoutDirection(), Qt::RightToLeft);
     picture(QStringLiteral("compact-arabic"));
+    // Languages whose texts run long or tall.
+    for (const char *language : {"de", "ta", "my"}) {
+        settings.setString(Key::interfaceLanguage, QString::fromLatin1(language));
+        picture(QStringLiteral("compact-") + QString::fromLatin1(language));
+    }
     settings.setString(Key::interfaceLanguage, QStringLiteral("en"));
     EXPECT_EQ(window.layoutDirection(), Qt::LeftToRight);
     EXPECT_TRUE(named<QWidget>(window, QStringLiteral("Translate"))) << "the texts are rendered anew";
