@@ -2,6 +2,7 @@
 // chose, or with "later" when the window is closed; the widget shows each step with
 // its buttons. With TOLVI_SCREENSHOTS set to a folder, the steps are saved as pictures.
 #include "core/SettingsStore.h"
+#include "localization/AppLocalization.h"
 #include "ui/updates/UpdateWindow.h"
 #include "ui/updates/UpdateWindowController.h"
 
@@ -120,6 +121,12 @@ TEST_F(UpdateWindowTest, EachStepShowsItsTextsAndButtons)
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Software Update"));
     EXPECT_TRUE(named<QLabel>(window, QStringLiteral("Tolvi 1.3.0 is the newest version available.")));
     test::savePicture(window, QStringLiteral("update-up-to-date"));
+
+    settings.setString(SettingsStore::Key::interfaceLanguage, QStringLiteral("he"));
+    EXPECT_EQ(window.layoutDirection(), Qt::RightToLeft);
+    EXPECT_TRUE(named<QLabel>(window, AppLocalization::format(QStringLiteral("Tolvi %@ 是目前的最新版本。"),
+                                                              {QStringLiteral("1.3.0")}, QStringLiteral("he"))));
+    test::savePicture(window, QStringLiteral("update-up-to-date-hebrew"));
     window.close();
     EXPECT_EQ(controller.step(), Step::hidden);
 }
