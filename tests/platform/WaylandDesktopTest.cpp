@@ -165,12 +165,12 @@ TEST_F(WaylandReaderTest, ASelectionStaysReadableAfterTheApplicationLosesTheKeyb
     // The compositor gives the keyboard to Tolvi's window as it opens.
     const auto source = gtkWindow(QStringLiteral("Source"), QStringLiteral("Good morning"), QStringLiteral("text"));
     ASSERT_TRUE(becomesSource(source->pid()));
-    const auto other = gtkWindow(QStringLiteral("Other"), QStringLiteral("elsewhere"), QStringLiteral("unselected"));
+    const auto other = gtkWindow(QStringLiteral("Other"), QStringLiteral("elsewhere"), QStringLiteral("button"));
     ASSERT_TRUE(waitUntil([&] {
         focus(other->pid());
         return session.applications().frontmost() && session.applications().frontmost()->processId == other->pid();
     }));
-    const auto element = test::await(session.elements().focusedElement(source->pid(), 1s));
+    const auto element = test::await(session.elements().focusedElement(source->pid(), 5s));
     ASSERT_TRUE(element);
     EXPECT_EQ(element->selection.text, QStringLiteral("Good morning"));
 }

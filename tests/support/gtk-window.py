@@ -2,7 +2,8 @@
 # A GTK 3 window for desktop tests: a text field holding a selection and a password
 # field. gtk-window.py TITLE TEXT FIELD, where FIELD ("text" or "password") takes the
 # focus; FIELD "textview" shows TEXT in a multi-line view instead, for texts too long
-# for a field; FIELD "unselected" focuses the text field with nothing selected. TEXT "@PATH" is read from the file PATH. Prints "ready" once the window
+# for a field; FIELD "unselected" focuses the text field with nothing selected; FIELD
+# "button" focuses a button, leaving every selection, PRIMARY's too, as it was. TEXT "@PATH" is read from the file PATH. Prints "ready" once the window
 # is shown and the field focused.
 import sys
 
@@ -24,23 +25,23 @@ if focused == "textview":
 else:
     field = Gtk.Entry(text=text)
 password = Gtk.Entry(text="hunter2 secret", visibility=False)
+button = Gtk.Button(label="Button")
 box.pack_start(field, False, False, 0)
 box.pack_start(password, False, False, 0)
+box.pack_start(button, False, False, 0)
 window.add(box)
 window.connect("destroy", Gtk.main_quit)
 window.show_all()
 
 
 def focus():
-    target = password if focused == "password" else field
+    target = {"password": password, "button": button}.get(focused, field)
     target.grab_focus()
     if isinstance(target, Gtk.TextView):
         buffer = target.get_buffer()
         buffer.select_range(buffer.get_start_iter(), buffer.get_end_iter())
-    elif focused == "unselected":
-        target.select_region(0, 0)
-    else:
-        target.select_region(0, -1)
+    elif isinstance(target, Gtk.Entry):
+        target.select_region(0, 0 if focused == "unselected" else -1)
     print("ready", flush=True)
     return False
 

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <chrono>
 #include <mutex>
@@ -42,6 +43,8 @@ using namespace std::chrono_literals;
 
 // How long a silent application may hold up the search for the active window, per call.
 constexpr auto scanTimeout = 1000ms;
+// How long applications take to hear of a new listener to their windows' activations.
+constexpr auto listenerSettling = 1000ms;
 
 const char *const watchedEvents[] = {"window:activate", "window:deactivate", "object:state-changed:active"};
 
@@ -88,6 +91,9 @@ std::optional<RunningApplication> activeApplication(qint64 ownProcessId)
         const Accessible application = child(desktop.get(), i);
         if (!application || processIdOf(application.get()) == ownProcessId)
             continue;
+        // The states come from the application itself, not from what was cached of it
+        // before this watcher listened to their changes.
+        atspi_accessible_clear_cache(application.get());
         const int windows = childCount(application.get());
         for (int j = 0; j < windows; ++j) {
             const Accessible window = child(application.get(), j);
@@ -129,6 +135,16 @@ AtspiApplicationWatcher::AtspiApplicationWatcher(QString ownIdentifier, QObject 
         events->listener.reset(atspi_event_listener_new(&Events::onEvent, events.get(), nullptr));
         for (const char *type : watchedEvents)
             attempt([&](GError **error) { return atspi_event_listener_register(events->listener.get(), type, error); });
+    });
+    findActiveWindow();
+    // Applications learn that someone listens to their windows only a moment later; a
+    // window activated meanwhile announces nothing, and is found by looking again.
+    QTimer::singleShot(listenerSettling, this, &AtspiApplicationWatcher::findActiveWindow);
+}
+
+void AtspiApplicationWatcher::findActiveWindow()
+{
+    atspi_->thread().post([events = events_] {
         if (const auto application = activeApplication(events->ownProcessId))
             events->deliver(*application, true);
     });

@@ -31,6 +31,8 @@ public:
 
 private:
     struct Events;
+    // Looks for the window that is active now, on the AT-SPI thread.
+    void findActiveWindow();
     // An activation (`active` true) or deactivation seen on the AT-SPI thread.
     void windowStateChanged(const RunningApplication &application, bool active);
 
