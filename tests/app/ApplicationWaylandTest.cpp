@@ -8,10 +8,12 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -154,6 +156,35 @@ TEST_F(ApplicationWaylandTest, TheDesktopPortalsShortcutOpensThePanelWithTheSele
                     QStringLiteral("activation-token"));
     ASSERT_TRUE(translated()) << shown(QStringLiteral("译文")).value_or(QStringLiteral("no panel")).toStdString();
     EXPECT_EQ(shown(QStringLiteral("选中的原文")), QStringLiteral("Good morning, my friend"));
+}
+
+TEST_F(ApplicationWaylandTest, TheTrayItemRegistersWithTheDesktopsHostAndOpensAWindow)
+{
+    DesktopApplication tray(QStringLiteral(TOLVI_STATUS_NOTIFIER_WATCHER), {});
+    ASSERT_TRUE(tray.waitForLine(QStringLiteral("ready")));
+    start("");
+    QStringList item;
+    ASSERT_TRUE(waitUntil([&] {
+        const QStringList lines = tray.lines().filter(QRegularExpression(QStringLiteral("^item ")));
+        if (lines.isEmpty())
+            return false;
+        item = lines.first().split(QLatin1Char(' '));
+        return true;
+    }, 20s)) << "Tolvi's item registers with the tray";
+    ASSERT_EQ(item.size(), 3);
+
+    // A click on the item, as the tray passes it on.
+    QDBusMessage click = QDBusMessage::createMethodCall(item[1], item[2], QStringLiteral("org.kde.StatusNotifierItem"),
+                                                        QStringLiteral("Activate"));
+    click.setArguments({0, 0});
+    EXPECT_EQ(QDBusConnection::sessionBus().call(click).type(), QDBusMessage::ReplyMessage);
+    EXPECT_TRUE(waitUntil([&] {
+        const QList<QJsonObject> shownWindows = windows();
+        return std::any_of(shownWindows.begin(), shownWindows.end(), [&](const QJsonObject &window) {
+            return window.value(QStringLiteral("pid")).toInteger() == tolvi.processId()
+                && window.value(QStringLiteral("name")).toString() == QStringLiteral("翻译");
+        });
+    })) << "the tray's translation window opens";
 }
 
 } // namespace
