@@ -3,8 +3,13 @@
 // The real desktop services of an X11 session, bundled for tests and benchmarks that
 // drive the selection reader against real applications. Include only in executables
 // that link tolvi_platform and run in a desktop session (run-in-x11-session.sh).
-#include "platform/x11/X11DesktopServices.h"
 #include "core/Cancellation.h"
+#include "platform/QtClipboard.h"
+#include "platform/atspi/AtspiAccessibilityPermission.h"
+#include "platform/atspi/AtspiFocusedElementReader.h"
+#include "platform/x11/X11ApplicationWatcher.h"
+#include "platform/x11/X11CopyKeystroke.h"
+#include "platform/x11/X11PrimarySelection.h"
 #include "selection/SelectedTextReader.h"
 #include "support/TestEnvironment.h"
 
@@ -14,11 +19,13 @@
 
 namespace tolvi::test {
 
-struct X11Desktop : X11DesktopServices {
-    X11Desktop()
-        : X11DesktopServices(QStringLiteral("Tolvi"))
-    {
-    }
+struct X11Desktop {
+    X11ApplicationWatcher watcher{QStringLiteral("Tolvi")};
+    AtspiAccessibilityPermission permission;
+    AtspiFocusedElementReader elements;
+    X11PrimarySelection primary;
+    QtClipboard clipboard;
+    X11CopyKeystroke keystroke;
 
     // Turns the accessibility bus on; false when it does not come on.
     static bool enableAccessibility()
