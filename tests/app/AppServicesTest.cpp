@@ -30,6 +30,7 @@
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QWindow>
 #include <QTemporaryDir>
@@ -293,6 +294,7 @@ TEST_F(AppServicesTest, EveryInterfaceLanguageRendersTheWindowsInItAndInItsDirec
             for (const QString &text : clippedTexts(*window))
                 ADD_FAILURE() << "cut off: " << text.toStdString();
         }
+        EXPECT_FALSE(form.horizontalScrollBar()->isVisible()) << "the Settings form fits its window's width";
         if (language.startsWith(QLatin1String("zh")) || language == QLatin1String("ja"))
             continue;
         for (QWidget *window : {static_cast<QWidget *>(&form), static_cast<QWidget *>(main.get())}) {

@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -190,8 +191,24 @@ SettingsView::SettingsView(std::shared_ptr<SettingsController> controller, Setti
 
     form_->addStretch();
     setWidget(content);
+    content->installEventFilter(this);
     connectController();
     render();
+}
+
+bool SettingsView::eventFilter(QObject *watched, QEvent *event)
+{
+    // The form's new minimum is known once its layout has handled the request.
+    if (watched == widget() && event->type() == QEvent::LayoutRequest)
+        QMetaObject::invokeMethod(this, &SettingsView::fitContentWidth, Qt::QueuedConnection);
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void SettingsView::fitContentWidth()
+{
+    const int needed = widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    if (width() < needed)
+        resize(needed, height());
 }
 
 SettingsView::~SettingsView()

@@ -34,11 +34,14 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QVBoxLayout *addSection(QLabel *&title);
     void connectController();
     void render();
+    // Widens the window where a language's texts need more room than it has.
+    void fitContentWidth();
 
     std::shared_ptr<SettingsController> controller_;
     QVBoxLayout *form_ = nullptr;
