@@ -28,6 +28,16 @@ QDBusPendingCall callProperties(const QString &method, const QVariantList &argum
     return QDBusConnection::sessionBus().asyncCall(message, 3000);
 }
 
+struct Panel {
+    QString program;
+    QStringList arguments;
+};
+
+const Panel panels[] = {
+    {QStringLiteral("gnome-control-center"), {QStringLiteral("universal-access")}},
+    {QStringLiteral("systemsettings"), {QStringLiteral("kcm_access")}},
+};
+
 } // namespace
 
 QCoro::Task<bool> AtspiAccessibilityPermission::isTrusted()
@@ -44,16 +54,17 @@ QCoro::Task<void> AtspiAccessibilityPermission::request()
     co_await call;
 }
 
+QString AtspiAccessibilityPermission::settingsProgram()
+{
+    for (const Panel &panel : panels) {
+        if (!QStandardPaths::findExecutable(panel.program).isEmpty())
+            return panel.program;
+    }
+    return std::end(panels)[-1].program;
+}
+
 void AtspiAccessibilityPermission::openSettings()
 {
-    struct Panel {
-        QString program;
-        QStringList arguments;
-    };
-    const Panel panels[] = {
-        {QStringLiteral("gnome-control-center"), {QStringLiteral("universal-access")}},
-        {QStringLiteral("systemsettings"), {QStringLiteral("kcm_access")}},
-    };
     for (const Panel &panel : panels) {
         const QString program = QStandardPaths::findExecutable(panel.program);
         if (!program.isEmpty() && QProcess::startDetached(program, panel.arguments))

@@ -13,6 +13,9 @@ public:
     QCoro::Task<bool> isTrusted() override;
     QCoro::Task<void> request() override;
     void openSettings() override;
+
+    // The desktop settings application that openSettings starts: GNOME's, else KDE's.
+    static QString settingsProgram();
 };
 
 } // namespace tolvi

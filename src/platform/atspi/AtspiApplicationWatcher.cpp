@@ -1,11 +1,11 @@
 #include "platform/atspi/AtspiApplicationWatcher.h"
 
 #include "platform/Processes.h"
+#include "platform/atspi/AtspiAccessibilityPermission.h"
 #include "platform/atspi/AtspiConnection.h"
 #include "platform/atspi/AtspiObjects.h"
 
 #include <QCoreApplication>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <chrono>
@@ -209,10 +209,8 @@ qint64 AtspiApplicationWatcher::ownProcessId() const
 
 QString AtspiApplicationWatcher::settingsIdentifier() const
 {
-    // The accessibility settings open in the desktop's own settings application.
-    if (!QStandardPaths::findExecutable(QStringLiteral("gnome-control-center")).isEmpty())
-        return QStringLiteral("gnome-control-center");
-    return QStringLiteral("systemsettings");
+    // Named as AT-SPI names applications: by their program.
+    return AtspiAccessibilityPermission::settingsProgram();
 }
 
 } // namespace tolvi

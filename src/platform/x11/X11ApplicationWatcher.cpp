@@ -1,8 +1,8 @@
 #include "platform/x11/X11ApplicationWatcher.h"
 
 #include "platform/Processes.h"
+#include "platform/atspi/AtspiAccessibilityPermission.h"
 
-#include <QStandardPaths>
 
 #include <xcb/xcb.h>
 
@@ -180,10 +180,9 @@ qint64 X11ApplicationWatcher::ownProcessId() const
 
 QString X11ApplicationWatcher::settingsIdentifier() const
 {
-    // The accessibility settings open in the desktop's own settings application.
-    if (!QStandardPaths::findExecutable(QStringLiteral("gnome-control-center")).isEmpty())
-        return QStringLiteral("Gnome-control-center");
-    return QStringLiteral("systemsettings");
+    // Named by its WM_CLASS class, which GNOME's capitalises.
+    const QString program = AtspiAccessibilityPermission::settingsProgram();
+    return program == QLatin1String("gnome-control-center") ? QStringLiteral("Gnome-control-center") : program;
 }
 
 } // namespace tolvi
