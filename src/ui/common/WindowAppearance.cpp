@@ -103,6 +103,9 @@ void apply(QWidget *window, const QString &theme, const QString &interfaceLangua
     // On a dark window the indigo of a link would hardly be read.
     palette.setColor(QPalette::Link, palette.color(QPalette::Window).lightness() < 128 ? indigo.lighter(160) : indigo);
     window->setPalette(palette);
+    // Inside another window (the main window, the panel) it paints its own background,
+    // not the surrounding window's, which keeps the system's palette.
+    window->setAutoFillBackground(true);
     window->setLocale(AppLocalization::locale(interfaceLanguage));
     window->setLayoutDirection(AppLocalization::isRightToLeft(interfaceLanguage) ? Qt::RightToLeft : Qt::LeftToRight);
     alignLabels(window);

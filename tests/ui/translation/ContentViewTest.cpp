@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace tolvi {
 namespace {
@@ -136,6 +137,23 @@ TEST_F(ContentViewTest, APickerShowsAChoiceItDoesNotOffer)
     settings.setString(Key::translationEngine, EngineIdentifier::hymt);
     EXPECT_EQ(target->count(), 33) << "the local model offers every language";
     EXPECT_EQ(target->currentText(), QStringLiteral("简体中文"));
+}
+
+TEST_F(ContentViewTest, ItsThemeShowsInsideALightWindow)
+{
+    // The main window and the panel hold the view and keep the system's palette.
+    QWidget host;
+    host.setPalette(QPalette(Qt::white));
+    auto *layout = new QVBoxLayout(&host);
+    auto *inside = new ContentView(make(false), files, &host);
+    layout->addWidget(inside);
+    host.resize(1000, 760);
+    host.show();
+    settings.setString(Key::translationTheme, QStringLiteral("dark"));
+    QApplication::processEvents();
+    const QImage picture = host.grab().toImage();
+    const QPoint margin = inside->geometry().topLeft() + QPoint(4, 4);
+    EXPECT_LT(QColor(picture.pixel(margin)).lightness(), 80) << "the view's own dark background";
 }
 
 TEST_F(ContentViewTest, FollowsTheThemeTheFontAndTheInterfaceLanguage)
