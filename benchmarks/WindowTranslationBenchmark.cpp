@@ -2,8 +2,9 @@
 // engine, the benchmark runner, HTTP) against the same chat completion sent bare to the
 // same server, side by side: the real llama-server of the test setup
 // (scripts/install-llama-server.sh, as root) serving a tiny model.
-// Also a fresh engine prepared and used once, which every run makes. Target: window
-// flow ÷ bare request ≤ 1.02, medians over many short texts.
+// Also the parts of the flow: a fresh engine prepared and used once, which every run makes,
+// and the runtime's fast path with its readiness probe. Target: window flow ÷ bare request
+// ≤ 1.02, medians over many short texts.
 #include "core/EngineIdentifiers.h"
 #include "core/NextEmission.h"
 #include "core/SettingsStore.h"
@@ -75,14 +76,15 @@ struct Setup {
     ApertiumTranslationService apertium;
     test::ScriptedDesktop desktop;
     Services services;
+    RuntimeSettingsConfiguration runtimeConfiguration;
     std::unique_ptr<RuntimeSettings> runtime;
     std::unique_ptr<SelectedTextReader> reader;
     std::shared_ptr<ContentController> window;
 
     Setup()
     {
-        runtime = std::make_unique<RuntimeSettings>(
-            &network, test::runtimeSettingsFor(packaged, data.filePath(QStringLiteral("Tolvi")), port, QUrl()));
+        runtimeConfiguration = test::runtimeSettingsFor(packaged, data.filePath(QStringLiteral("Tolvi")), port, QUrl());
+        runtime = std::make_unique<RuntimeSettings>(&network, runtimeConfiguration);
         reader = std::make_unique<SelectedTextReader>(
             SelectedTextReader::Services{desktop, desktop, desktop, desktop, desktop, desktop});
         settings.setString(SettingsStore::Key::translationEngine, EngineIdentifier::hymt);
@@ -162,6 +164,25 @@ BENCHMARK(engineAlone)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations
 BENCHMARK(bareRequest)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60)->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// The two parts of the window flow around the fresh engine: the runtime's fast path
+// (the server runs what was verified and answers the readiness probe), and that probe alone.
+void runtimeFastPath(benchmark::State &state)
+{
+    for (auto _ : state)
+        test::await(setup->runtime->switchModel(ModelAlias::light, []() -> QCoro::Task<void> { co_return; }, {}));
+}
+
+void readinessProbe(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(test::await(setup->runtime->native().isReady(setup->runtimeConfiguration.light, {})));
+}
+
+BENCHMARK(runtimeFastPath)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(readinessProbe)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
@@ -191,9 +212,10 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto &ms = reporter.milliseconds;
     if (ms["windowFlow"] > 0 && ms["bareRequest"] > 0)
-        std::printf("window flow %.2f ms, fresh engine %.2f ms, bare request %.2f ms (medians); window flow / bare "
-                    "%.3f (target <= 1.02)\n",
-                    ms["windowFlow"], ms["engineAlone"], ms["bareRequest"], ms["windowFlow"] / ms["bareRequest"]);
+        std::printf("window flow %.2f ms = runtime fast path %.2f ms (readiness probe %.2f ms) + fresh engine %.2f ms "
+                    "+ the window's own work; bare request %.2f ms (medians); window flow / bare %.3f (target <= 1.02)\n",
+                    ms["windowFlow"], ms["runtimeFastPath"], ms["readinessProbe"], ms["engineAlone"],
+                    ms["bareRequest"], ms["windowFlow"] / ms["bareRequest"]);
     benchmark::Shutdown();
     return 0;
 }
