@@ -7,6 +7,7 @@
 #include "core/SettingsStore.h"
 #include "localization/AppLocalization.h"
 #include "ui/common/Pickers.h"
+#include "ui/common/ScreenRoom.h"
 #include "ui/common/WindowAppearance.h"
 #include "ui/translation/ContentController.h"
 #include "ui/translation/ContentView.h"
@@ -125,6 +126,17 @@ void MainWindow::closeEvent(QCloseEvent *event)
     event->accept();
     if (!keepsRunning_())
         QApplication::quit();
+}
+
+void MainWindow::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    // Where the window manager first placed the window, with its frame, it keeps to the
+    // work area; where the user moves it later is theirs.
+    if (!placed_ && isVisible()) {
+        placed_ = true;
+        ScreenRoom::keepInWorkArea(*this);
+    }
 }
 
 } // namespace tolvi

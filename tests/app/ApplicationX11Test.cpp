@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -111,6 +113,43 @@ protected:
         query.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), window});
         query.waitForFinished();
         return QString::fromUtf8(query.readAllStandardOutput()).section(QLatin1Char('\n'), 1);
+    }
+
+    // The numbers of a property of the root window or of a window.
+    static QList<int> cardinals(const QStringList &arguments)
+    {
+        QProcess property;
+        property.start(QStringLiteral("xprop"), arguments);
+        property.waitForFinished();
+        QList<int> numbers;
+        for (const QString &number : QString::fromUtf8(property.readAllStandardOutput()).section(QLatin1Char('='), 1).split(QLatin1Char(',')))
+            numbers.append(number.trimmed().toInt());
+        return numbers;
+    }
+
+    static QRect workArea()
+    {
+        const QList<int> area = cardinals({QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")});
+        return area.size() >= 4 ? QRect(area[0], area[1], area[2], area[3]) : QRect();
+    }
+
+    // A window with the frame its window manager gave it; empty while it has none.
+    static QRect framed(const QString &window)
+    {
+        const QList<int> extents = cardinals({QStringLiteral("-id"), window, QStringLiteral("_NET_FRAME_EXTENTS")});
+        QProcess query;
+        query.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+        query.waitForFinished();
+        const QString info = QString::fromUtf8(query.readAllStandardOutput());
+        const auto number = [&info](const char *name) {
+            const QRegularExpression line(QLatin1String(name) + QStringLiteral(":\\s+(-?\\d+)"));
+            return line.match(info).captured(1).toInt();
+        };
+        if (extents.size() != 4 || !info.contains(QStringLiteral("Absolute upper-left")))
+            return {};
+        const QRect client(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+                           number("Height"));
+        return client.marginsAdded({extents[0], extents[2], extents[1], extents[3]});
     }
 
     std::optional<QString> shown(const QString &name) const
@@ -221,6 +260,24 @@ TEST_F(ApplicationX11Test, TheTrayItemAppearsWithALateTrayAndOpensAWindow)
     const auto opened = [] { return windows(QStringLiteral("翻译")).size() == 1; };
     EXPECT_TRUE(waitUntil([&] { return clickItem() && waitUntil(opened, 3s); }, 30s))
         << "the item sits in the tray and a click on it opens the window";
+}
+
+TEST_F(ApplicationX11Test, TheMainWindowKeepsToTheWorkAreaOfASmallScreen)
+{
+    // A tall panel along the bottom leaves less room than the window's usual size.
+    tray.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("bottom"), QStringLiteral("--height"),
+                                          QStringLiteral("90"), QStringLiteral("--SetDockType"), QStringLiteral("true"),
+                                          QStringLiteral("--SetPartialStrut"), QStringLiteral("true")});
+    ASSERT_TRUE(tray.waitForStarted());
+    ASSERT_TRUE(waitUntil([] { return workArea() == QRect(0, 0, 1280, 710); }, 10s))
+        << "the panel reserves its edge: " << workArea().height();
+
+    start("translationTarget=es\n");
+    ASSERT_TRUE(waitUntil([] { return windows(QStringLiteral("Tolvi")).size() == 1; }, 20s));
+    const QString window = windows(QStringLiteral("Tolvi")).first();
+    EXPECT_TRUE(waitUntil([&] { return workArea().contains(framed(window)); }, 10s))
+        << "the window with its frame lies within the work area";
+    EXPECT_TRUE(shown(QStringLiteral("译文")).has_value()) << "and shows its panes";
 }
 
 TEST_F(ApplicationX11Test, OneSettingsWindowWhoseLoginToggleWritesTheAutostartEntry)

@@ -3,6 +3,7 @@
 #include "localization/AppLocalization.h"
 #include "models/RuntimeSettings.h"
 #include "ui/common/RoundedPanel.h"
+#include "ui/common/ScreenRoom.h"
 #include "ui/common/WindowAppearance.h"
 #include "ui/common/Pickers.h"
 #include "ui/common/Q4DownloadView.h"
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -66,7 +68,18 @@ ContentView::~ContentView()
 void ContentView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // The window's frame is known once the window manager has placed it.
+    if (window() != this)
+        window()->installEventFilter(this);
+    updateMinimumSize();
     controller_->start();
+}
+
+bool ContentView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window() && event->type() == QEvent::Move)
+        updateMinimumSize();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ContentView::build(FileManager &files)
@@ -419,13 +432,27 @@ bool ContentView::event(QEvent *event)
     const bool handled = QWidget::event(event);
     // Some languages need more room than usual, with a tall script or at length.
     if (event->type() == QEvent::LayoutRequest)
-        setMinimumSize(usualMinimumSize().expandedTo(layout()->totalMinimumSize()));
+        updateMinimumSize();
     return handled;
+}
+
+void ContentView::updateMinimumSize()
+{
+    setMinimumSize(usualMinimumSize().expandedTo(layout()->totalMinimumSize()));
 }
 
 QSize ContentView::usualMinimumSize() const
 {
-    return controller_->isCompact() ? QSize(760, 560) : QSize(900, 720);
+    const QSize usual = controller_->isCompact() ? QSize(760, 560) : QSize(900, 720);
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return usual;
+    // On a small screen the usual size gives way to the room the screen's work area
+    // leaves: less what the window holds around this view (a menu bar) and its frame,
+    // which is guessed until the window manager has framed the window.
+    const QWidget *top = window();
+    const QSize held = (top->sizeHint() - sizeHint().expandedTo(minimumSize())).expandedTo(QSize(0, 0));
+    return usual.boundedTo(screen->availableGeometry().size() - held - ScreenRoom::frameSize(*top));
 }
 
 void ContentView::renderPickers(const QString &language)

@@ -34,12 +34,15 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void build(FileManager &files);
     void connectController();
     void render();
-    // The window's minimum in most languages.
+    // The usual size, or the room the screen leaves, where the language's texts fit in it.
+    void updateMinimumSize();
+    // The window's minimum in most languages, as far as the screen has room for it.
     QSize usualMinimumSize() const;
     void renderPickers(const QString &language);
     void renderPanes(const QString &language);

@@ -1,0 +1,52 @@
+#include "ui/common/ScreenRoom.h"
+
+#include <QLayout>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace tolvi::ScreenRoom {
+
+namespace {
+
+QMargins frameMargins(const QWidget &window)
+{
+    const QWindow *handle = window.windowHandle();
+    const QMargins framed = handle ? handle->frameMargins() : QMargins();
+    if (!framed.isNull())
+        return framed;
+    return {0, window.style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0};
+}
+
+} // namespace
+
+QSize frameSize(const QWidget &window)
+{
+    const QMargins margins = frameMargins(window);
+    return {margins.left() + margins.right(), margins.top() + margins.bottom()};
+}
+
+void keepInWorkArea(QWidget &window)
+{
+    const QScreen *screen = window.screen();
+    if (!screen || window.isMaximized() || window.isFullScreen())
+        return;
+    // A minimum that the window's contents have just lowered reaches the window first.
+    if (QLayout *layout = window.layout())
+        layout->activate();
+    const QRect area = screen->availableGeometry();
+    const QMargins margins = frameMargins(window);
+    window.resize(window.size().boundedTo(area.size().shrunkBy(margins)));
+    QRect framed(window.pos(), window.size().grownBy(margins));
+    framed.moveRight(std::min(framed.right(), area.right()));
+    framed.moveBottom(std::min(framed.bottom(), area.bottom()));
+    framed.moveLeft(std::max(framed.left(), area.left()));
+    framed.moveTop(std::max(framed.top(), area.top()));
+    if (framed.topLeft() != window.pos())
+        window.move(framed.topLeft());
+}
+
+} // namespace tolvi::ScreenRoom

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QSize>
+
+class QWidget;
+
+// Keeping a window within the work area of its screen (the screen less the desktop's
+// panels), which on a small laptop screen is less than a window's usual size.
+namespace tolvi::ScreenRoom {
+
+// The size the window manager's frame adds to a top-level window: the frame's own once
+// the window has been framed, before that a title bar as tall as the style's.
+QSize frameSize(const QWidget &window);
+
+// Shrinks a top-level window, as far as its minimum allows, and moves it so that it and
+// its frame lie within its screen's work area.
+void keepInWorkArea(QWidget &window);
+
+} // namespace tolvi::ScreenRoom
