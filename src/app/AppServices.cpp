@@ -7,6 +7,7 @@
 #include "platform/DesktopSession.h"
 #include "platform/GlobalShortcut.h"
 #include "platform/SystemTranslation.h"
+#include "ui/common/ScreenRoom.h"
 #include "ui/settings/SettingsController.h"
 #include "ui/settings/SettingsView.h"
 #include "ui/translation/ContentController.h"
@@ -178,6 +179,7 @@ void AppServices::openSettings()
         settingsWindow_ = new SettingsView(std::move(controller), platform_.settings, platform_.files, updater_,
                                           crashReporter_);
         settingsWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        ScreenRoom::keepPlacedInWorkArea(*settingsWindow_);
     }
     settingsWindow_->show();
     settingsWindow_->raise();

@@ -35,6 +35,7 @@ MainWindow::MainWindow(AppServices &services, std::function<bool()> keepsRunning
     setWindowTitle(QStringLiteral("Tolvi"));
     setWindowIcon(QIcon(WindowAppearance::brandImage(128)));
     setCentralWidget(content_);
+    ScreenRoom::keepPlacedInWorkArea(*this);
 
     QMenu *application = menuBar()->addMenu(QStringLiteral("Tolvi"));
     about_ = application->addAction(QString(), this, &MainWindow::showAbout);
@@ -126,17 +127,6 @@ void MainWindow::closeEvent(QCloseEvent *event)
     event->accept();
     if (!keepsRunning_())
         QApplication::quit();
-}
-
-void MainWindow::moveEvent(QMoveEvent *event)
-{
-    QMainWindow::moveEvent(event);
-    // Where the window manager first placed the window, with its frame, it keeps to the
-    // work area; where the user moves it later is theirs.
-    if (!placed_ && isVisible()) {
-        placed_ = true;
-        ScreenRoom::keepInWorkArea(*this);
-    }
 }
 
 } // namespace tolvi

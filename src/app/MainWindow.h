@@ -27,7 +27,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
 
 private:
     void retitle();
@@ -44,7 +43,6 @@ private:
     QAction *quit_;
     std::array<QAction *, 3> engines_;
     QAction *translateSelection_;
-    bool placed_ = false;
 };
 
 } // namespace tolvi

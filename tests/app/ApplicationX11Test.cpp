@@ -262,7 +262,7 @@ TEST_F(ApplicationX11Test, TheTrayItemAppearsWithALateTrayAndOpensAWindow)
         << "the item sits in the tray and a click on it opens the window";
 }
 
-TEST_F(ApplicationX11Test, TheMainWindowKeepsToTheWorkAreaOfASmallScreen)
+TEST_F(ApplicationX11Test, TheWindowsKeepToTheWorkAreaOfASmallScreen)
 {
     // A tall panel along the bottom leaves less room than the window's usual size.
     tray.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("bottom"), QStringLiteral("--height"),
@@ -276,8 +276,15 @@ TEST_F(ApplicationX11Test, TheMainWindowKeepsToTheWorkAreaOfASmallScreen)
     ASSERT_TRUE(waitUntil([] { return windows(QStringLiteral("Tolvi")).size() == 1; }, 20s));
     const QString window = windows(QStringLiteral("Tolvi")).first();
     EXPECT_TRUE(waitUntil([&] { return workArea().contains(framed(window)); }, 10s))
-        << "the window with its frame lies within the work area";
+        << "the main window with its frame lies within the work area";
     EXPECT_TRUE(shown(QStringLiteral("译文")).has_value()) << "and shows its panes";
+
+    ASSERT_TRUE(desktop.bringToFront(tolvi.processId()));
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+comma")});
+    ASSERT_TRUE(waitUntil([] { return windows(QStringLiteral("设置")).size() == 1; }, 20s));
+    const QString settings = windows(QStringLiteral("设置")).first();
+    EXPECT_TRUE(waitUntil([&] { return workArea().contains(framed(settings)); }, 10s))
+        << "so does the Settings window";
 }
 
 TEST_F(ApplicationX11Test, OneSettingsWindowWhoseLoginToggleWritesTheAutostartEntry)

@@ -1,5 +1,6 @@
 #include "ui/common/ScreenRoom.h"
 
+#include <QEvent>
 #include <QLayout>
 #include <QScreen>
 #include <QStyle>
@@ -21,6 +22,30 @@ QMargins frameMargins(const QWidget &window)
     return {0, window.style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0};
 }
 
+// Waits for the window's first move while shown: the window manager placing it.
+class Placement final : public QObject {
+public:
+    explicit Placement(QWidget &window)
+        : QObject(&window)
+        , window_(window)
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == &window_ && event->type() == QEvent::Move && window_.isVisible()) {
+            window_.removeEventFilter(this);
+            keepInWorkArea(window_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget &window_;
+};
+
 } // namespace
 
 QSize frameSize(const QWidget &window)
@@ -32,7 +57,7 @@ QSize frameSize(const QWidget &window)
 void keepInWorkArea(QWidget &window)
 {
     const QScreen *screen = window.screen();
-    if (!screen || window.isMaximized() || window.isFullScreen())
+    if (!screen || !window.isWindow() || window.isMaximized() || window.isFullScreen())
         return;
     // A minimum that the window's contents have just lowered reaches the window first.
     if (QLayout *layout = window.layout())
@@ -47,6 +72,11 @@ void keepInWorkArea(QWidget &window)
     framed.moveTop(std::max(framed.top(), area.top()));
     if (framed.topLeft() != window.pos())
         window.move(framed.topLeft());
+}
+
+void keepPlacedInWorkArea(QWidget &window)
+{
+    new Placement(window);
 }
 
 } // namespace tolvi::ScreenRoom

@@ -16,4 +16,8 @@ QSize frameSize(const QWidget &window);
 // its frame lie within its screen's work area.
 void keepInWorkArea(QWidget &window);
 
+// Keeps a top-level window in the work area where the window manager first places it,
+// with its frame; where the user moves it later is theirs.
+void keepPlacedInWorkArea(QWidget &window);
+
 } // namespace tolvi::ScreenRoom
