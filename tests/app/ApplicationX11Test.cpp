@@ -115,6 +115,16 @@ protected:
         return QString::fromUtf8(query.readAllStandardOutput()).section(QLatin1Char('\n'), 1);
     }
 
+    // Tolvi takes its name before it grabs the shortcut: a press that comes too early is
+    // pressed again.
+    static bool pressUntilThePanelOpens(const QString &keys)
+    {
+        return waitUntil([&] {
+            xdotool({QStringLiteral("key"), keys});
+            return waitUntil([] { return windows(panelTitle).size() == 1; }, 3s);
+        }, 30s);
+    }
+
     // The numbers of a property of the root window or of a window.
     static QList<int> cardinals(const QStringList &arguments)
     {
@@ -172,13 +182,8 @@ TEST_F(ApplicationX11Test, TheShortcutOverAnotherApplicationShowsItsSelectionTra
     start("translationTarget=es\ntranslationShortcut=t\n", {QStringLiteral("--background")});
     ASSERT_TRUE(desktop.bringToFront(source.pid()));
 
-    // Tolvi takes its name before it grabs the shortcut: a press that comes too early is
-    // pressed again.
     const auto translated = [&] { return shown(QStringLiteral("译文")) == QStringLiteral("Buenos días, mi amigo"); };
-    ASSERT_TRUE(waitUntil([&] {
-        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+t")});
-        return waitUntil([&] { return windows(panelTitle).size() == 1; }, 3s);
-    }, 30s)) << "the shortcut opens the panel";
+    ASSERT_TRUE(pressUntilThePanelOpens(QStringLiteral("ctrl+alt+t"))) << "the shortcut opens the panel";
     ASSERT_TRUE(waitUntil(translated, 20s))
         << shown(QStringLiteral("译文")).value_or(QStringLiteral("no translation pane")).toStdString();
     EXPECT_EQ(shown(QStringLiteral("选中的原文")), QStringLiteral("Good morning, my friend"));
@@ -213,8 +218,7 @@ TEST_F(ApplicationX11Test, ThePanelFloatsWhenAsked)
     start("translationTarget=es\ntranslationShortcut=space\nselectionWindowAlwaysOnTop=true\n",
           {QStringLiteral("--background")});
     ASSERT_TRUE(desktop.bringToFront(source.pid()));
-    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+space")});
-    ASSERT_TRUE(waitUntil([&] { return windows(panelTitle).size() == 1; }, 20s));
+    ASSERT_TRUE(pressUntilThePanelOpens(QStringLiteral("ctrl+alt+space")));
     EXPECT_TRUE(waitUntil([&] { return windowState(windows(panelTitle).first()).contains(QStringLiteral("ABOVE")); }));
 }
 
