@@ -283,8 +283,8 @@ TEST_F(ApplicationX11Test, TheWindowsKeepToTheWorkAreaOfASmallScreen)
         << "the main window with its frame lies within the work area";
     EXPECT_TRUE(shown(QStringLiteral("译文")).has_value()) << "and shows its panes";
 
-    ASSERT_TRUE(desktop.bringToFront(tolvi.processId()));
-    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+comma")});
+    QDBusInterface bus(QStringLiteral("org.tolvi.Tolvi"), QStringLiteral("/org/tolvi/Tolvi"), QStringLiteral("org.tolvi.Tolvi"));
+    ASSERT_TRUE(bus.call(QStringLiteral("OpenSettings")).errorMessage().isEmpty());
     ASSERT_TRUE(waitUntil([] { return windows(QStringLiteral("设置")).size() == 1; }, 20s));
     const QString settings = windows(QStringLiteral("设置")).first();
     EXPECT_TRUE(waitUntil([&] { return workArea().contains(framed(settings)); }, 10s))
