@@ -8,7 +8,6 @@
 #include "localization/AppLocalization.h"
 #include "ui/common/Pickers.h"
 #include "ui/common/ScreenRoom.h"
-#include "ui/common/WindowAppearance.h"
 #include "ui/translation/ContentController.h"
 #include "ui/translation/ContentView.h"
 
@@ -33,7 +32,6 @@ MainWindow::MainWindow(AppServices &services, std::function<bool()> keepsRunning
     , content_(services.makeContentView(false))
 {
     setWindowTitle(QStringLiteral("Tolvi"));
-    setWindowIcon(QIcon(WindowAppearance::brandImage(128)));
     setCentralWidget(content_);
     ScreenRoom::keepPlacedInWorkArea(*this);
 

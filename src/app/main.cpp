@@ -16,11 +16,13 @@
 #include "platform/crash/CrashHandler.h"
 #include "platform/crash/LinuxCrashDiagnostics.h"
 #include "runtime/NativeRuntimePaths.h"
+#include "ui/common/WindowAppearance.h"
 #include "ui/updates/UpdateWindow.h"
 #include "ui/updates/UpdateWindowController.h"
 #include "updates/StandardUpdater.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QNetworkAccessManager>
 #include <QTimer>
 
@@ -125,6 +127,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     nameApplication();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tolvi.Tolvi"));
+    // Every window of Tolvi's carries its image: the main window, the panel, Settings.
+    QApplication::setWindowIcon(QIcon(tolvi::WindowAppearance::brandImage(128)));
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setQuitOnLastWindowClosed(false);
 

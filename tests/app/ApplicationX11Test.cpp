@@ -303,6 +303,14 @@ TEST_F(ApplicationX11Test, OneSettingsWindowWhoseLoginToggleWritesTheAutostartEn
     EXPECT_TRUE(bus.call(QStringLiteral("OpenSettings")).errorMessage().isEmpty());
     test::waitUntil([] { return false; }, 500ms);
     EXPECT_EQ(windows(QStringLiteral("设置")).size(), 1) << "one Settings window";
+    const auto icon = [](const QString &name) {
+        QProcess property;
+        property.start(QStringLiteral("xprop"), {QStringLiteral("-id"), windows(name).value(0),
+                                                 QStringLiteral("-notype"), QStringLiteral("_NET_WM_ICON")});
+        property.waitForFinished();
+        return property.readAllStandardOutput();
+    };
+    EXPECT_EQ(icon(QStringLiteral("设置")), icon(QStringLiteral("Tolvi"))) << "it carries Tolvi's image, as the main window does";
 
     const QString entry = home.filePath(QStringLiteral("config/autostart/org.tolvi.Tolvi.desktop"));
     ASSERT_TRUE(waitUntil([&] { return test::AccessibleTree::press(tolvi.processId(), QStringLiteral("登录时启动应用")); }));
