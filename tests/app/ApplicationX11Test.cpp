@@ -98,12 +98,19 @@ protected:
         return QString::fromUtf8(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
-    static QString windowState(const QString &window)
+    // What xprop prints, its complaints too.
+    static QString xprop(const QStringList &arguments)
     {
         QProcess property;
-        property.start(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")});
+        property.setProcessChannelMode(QProcess::MergedChannels);
+        property.start(QStringLiteral("xprop"), arguments);
         property.waitForFinished();
-        return QString::fromUtf8(property.readAllStandardOutput());
+        return QString::fromUtf8(property.readAll());
+    }
+
+    static QString windowState(const QString &window)
+    {
+        return xprop({QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")});
     }
 
     // Empty when the window went away meanwhile.
@@ -128,11 +135,8 @@ protected:
     // The numbers of a property of the root window or of a window.
     static QList<int> cardinals(const QStringList &arguments)
     {
-        QProcess property;
-        property.start(QStringLiteral("xprop"), arguments);
-        property.waitForFinished();
         QList<int> numbers;
-        for (const QString &number : QString::fromUtf8(property.readAllStandardOutput()).section(QLatin1Char('='), 1).split(QLatin1Char(',')))
+        for (const QString &number : xprop(arguments).section(QLatin1Char('='), 1).split(QLatin1Char(',')))
             numbers.append(number.trimmed().toInt());
         return numbers;
     }
@@ -304,11 +308,8 @@ TEST_F(ApplicationX11Test, OneSettingsWindowWhoseLoginToggleWritesTheAutostartEn
     test::waitUntil([] { return false; }, 500ms);
     EXPECT_EQ(windows(QStringLiteral("设置")).size(), 1) << "one Settings window";
     const auto icon = [](const QString &name) {
-        QProcess property;
-        property.start(QStringLiteral("xprop"), {QStringLiteral("-id"), windows(name).value(0),
-                                                 QStringLiteral("-notype"), QStringLiteral("_NET_WM_ICON")});
-        property.waitForFinished();
-        return property.readAllStandardOutput();
+        return xprop({QStringLiteral("-id"), windows(name).value(0), QStringLiteral("-notype"),
+                      QStringLiteral("_NET_WM_ICON")});
     };
     EXPECT_EQ(icon(QStringLiteral("设置")), icon(QStringLiteral("Tolvi"))) << "it carries Tolvi's image, as the main window does";
 
