@@ -272,13 +272,18 @@ TEST_F(ApplicationX11Test, TheTrayItemAppearsWithALateTrayAndOpensAWindow)
 
 TEST_F(ApplicationX11Test, TheWindowsKeepToTheWorkAreaOfASmallScreen)
 {
-    // A tall panel along the bottom leaves less room than the window's usual size.
-    tray.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("bottom"), QStringLiteral("--height"),
-                                          QStringLiteral("90"), QStringLiteral("--SetDockType"), QStringLiteral("true"),
-                                          QStringLiteral("--SetPartialStrut"), QStringLiteral("true")});
-    ASSERT_TRUE(tray.waitForStarted());
+    // A panel along the bottom reserves its edge, as a desktop's taskbar does, and leaves
+    // less room than the window's usual size.
+    DesktopApplication panel(DesktopApplication::gtkWindow(),
+                             {QStringLiteral("Panel"), QStringLiteral("-"), QStringLiteral("button")});
+    ASSERT_TRUE(panel.waitForLine(QStringLiteral("ready")));
+    ASSERT_EQ(windows(QStringLiteral("Panel")).size(), 1);
+    EXPECT_EQ(xprop({QStringLiteral("-id"), windows(QStringLiteral("Panel")).first(), QStringLiteral("-f"), QStringLiteral("_NET_WM_STRUT_PARTIAL"),
+                     QStringLiteral("32c"), QStringLiteral("-set"), QStringLiteral("_NET_WM_STRUT_PARTIAL"),
+                     QStringLiteral("0, 0, 0, 90, 0, 0, 0, 0, 0, 0, 0, 1279")}),
+              QString());
     ASSERT_TRUE(waitUntil([] { return workArea() == QRect(0, 0, 1280, 710); }, 10s))
-        << "the panel reserves its edge: " << workArea().height();
+        << xprop({QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")}).toStdString();
 
     start("translationTarget=es\n");
     ASSERT_TRUE(waitUntil([] { return windows(QStringLiteral("Tolvi")).size() == 1; }, 20s));
