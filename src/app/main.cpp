@@ -28,6 +28,8 @@
 
 #include <cstdio>
 
+#include <openssl/crypto.h>
+
 namespace {
 
 void print(std::FILE *stream, const QString &text)
@@ -79,6 +81,10 @@ void nameApplication()
 
 int main(int argc, char *argv[])
 {
+    // OpenSSL's exit handler frees the state of every thread, assuming that none runs any
+    // more; Qt's network threads may still be ending then and free theirs once more. The
+    // first initialisation decides, so before anything else uses OpenSSL: no exit handler.
+    OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
     installCrashHandler();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)

@@ -13,10 +13,15 @@ using TestApplication = QCoreApplication;
 
 #include <gtest/gtest.h>
 
+#include <openssl/crypto.h>
+
 // Tests drive coroutines in nested event loops, which need an application object.
 // Configuration and data go to a temporary home, never to the user's own folders.
 int main(int argc, char **argv)
 {
+    // As in Tolvi's own main: Qt's network threads may still be ending when the process
+    // exits, and OpenSSL's exit handler would free their state under them.
+    OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
