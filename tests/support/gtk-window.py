@@ -3,8 +3,9 @@
 # field. gtk-window.py TITLE TEXT FIELD, where FIELD ("text" or "password") takes the
 # focus; FIELD "textview" shows TEXT in a multi-line view instead, for texts too long
 # for a field; FIELD "unselected" focuses the text field with nothing selected; FIELD
-# "button" focuses a button, leaving every selection, PRIMARY's too, as it was. TEXT "@PATH" is read from the file PATH. Prints "ready" once the window
-# is shown and the field focused.
+# "button" focuses a button, leaving every selection, PRIMARY's too, as it was. TEXT
+# "@PATH" is read from the file PATH. Prints "ready" once the window is shown and the
+# field focused.
 import sys
 
 import gi

@@ -3,7 +3,6 @@
 #include "platform/Processes.h"
 #include "platform/atspi/AtspiAccessibilityPermission.h"
 
-
 #include <xcb/xcb.h>
 
 #include <unistd.h>

@@ -22,6 +22,28 @@ QMargins frameMargins(const QWidget &window)
     return {0, window.style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0};
 }
 
+// Shrinks a top-level window, as far as its minimum allows, and moves it so that it and
+// its frame lie within its screen's work area.
+void keepInWorkArea(QWidget &window)
+{
+    const QScreen *screen = window.screen();
+    if (!screen || !window.isWindow() || window.isMaximized() || window.isFullScreen())
+        return;
+    // A minimum that the window's contents have just lowered reaches the window first.
+    if (QLayout *layout = window.layout())
+        layout->activate();
+    const QRect area = screen->availableGeometry();
+    const QMargins margins = frameMargins(window);
+    window.resize(window.size().boundedTo(area.size().shrunkBy(margins)));
+    QRect framed(window.pos(), window.size().grownBy(margins));
+    framed.moveRight(std::min(framed.right(), area.right()));
+    framed.moveBottom(std::min(framed.bottom(), area.bottom()));
+    framed.moveLeft(std::max(framed.left(), area.left()));
+    framed.moveTop(std::max(framed.top(), area.top()));
+    if (framed.topLeft() != window.pos())
+        window.move(framed.topLeft());
+}
+
 // Waits for the window's first move while shown: the window manager placing it.
 class Placement final : public QObject {
 public:
@@ -52,26 +74,6 @@ QSize frameSize(const QWidget &window)
 {
     const QMargins margins = frameMargins(window);
     return {margins.left() + margins.right(), margins.top() + margins.bottom()};
-}
-
-void keepInWorkArea(QWidget &window)
-{
-    const QScreen *screen = window.screen();
-    if (!screen || !window.isWindow() || window.isMaximized() || window.isFullScreen())
-        return;
-    // A minimum that the window's contents have just lowered reaches the window first.
-    if (QLayout *layout = window.layout())
-        layout->activate();
-    const QRect area = screen->availableGeometry();
-    const QMargins margins = frameMargins(window);
-    window.resize(window.size().boundedTo(area.size().shrunkBy(margins)));
-    QRect framed(window.pos(), window.size().grownBy(margins));
-    framed.moveRight(std::min(framed.right(), area.right()));
-    framed.moveBottom(std::min(framed.bottom(), area.bottom()));
-    framed.moveLeft(std::max(framed.left(), area.left()));
-    framed.moveTop(std::max(framed.top(), area.top()));
-    if (framed.topLeft() != window.pos())
-        window.move(framed.topLeft());
 }
 
 void keepPlacedInWorkArea(QWidget &window)

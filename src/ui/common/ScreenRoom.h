@@ -12,12 +12,9 @@ namespace tolvi::ScreenRoom {
 // the window has been framed, before that a title bar as tall as the style's.
 QSize frameSize(const QWidget &window);
 
-// Shrinks a top-level window, as far as its minimum allows, and moves it so that it and
-// its frame lie within its screen's work area.
-void keepInWorkArea(QWidget &window);
-
 // Keeps a top-level window in the work area where the window manager first places it,
-// with its frame; where the user moves it later is theirs.
+// with its frame: shrunk as far as its minimum allows and moved within the work area.
+// Where the user moves it later is theirs.
 void keepPlacedInWorkArea(QWidget &window);
 
 } // namespace tolvi::ScreenRoom
