@@ -1,9 +1,17 @@
 // The whole application, as a person meets it, in a desktop session of its own:
 //   shortcutToPanel  Ctrl+Alt+T over a GTK field with a selection, until the panel
 //                    shows that selection (read by the benchmark through AT-SPI)
+//   shortcutToTranslation/<application>
+//                    Ctrl+Alt+T over a sentence selected in xterm, a GTK window, Firefox,
+//                    Chromium (started as people start it) and LibreOffice Writer, until
+//                    the panel shows Apertium's translation, warm
+//   nothingSelected/<application>
+//                    the same with nothing selected (after an earlier selection where the
+//                    application keeps one), until the panel says so
 //   coldStart        start until the main window is mapped, Tolvi beside GoldenDict
 //   idleMemory       resident memory 5 s after start, Tolvi beside GoldenDict
-// Targets: shortcutToPanel median ≤ 100 ms; Tolvi's start ≤ 0.5 × GoldenDict's; its
+// Targets: shortcutToPanel median ≤ 100 ms; shortcutToTranslation ≤ 300 ms and
+// nothingSelected ≤ 500 ms per application; Tolvi's start ≤ 0.5 × GoldenDict's; its
 // idle memory ≤ 0.4 × GoldenDict's.
 // Runs in a desktop session: tests/support/run-in-x11-session.sh build/bin/tolvi_application_benchmark
 // (GoldenDict from Debian's goldendict package; without it only Tolvi is measured.)
@@ -12,8 +20,11 @@
 
 #include "support/AccessibleTree.h"
 #include "support/DesktopApplication.h"
+#include "support/TestEnvironment.h"
+#include "support/WebBrowser.h"
 #include "support/X11Desktop.h"
 
+#include <QClipboard>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QElapsedTimer>
@@ -31,8 +42,12 @@
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -95,11 +110,13 @@ public:
         , listener_(atspi_event_listener_new(&TextEvents::onEvent, this, nullptr))
     {
         atspi_init();
-        atspi_event_listener_register(listener_, "object:text-changed:insert", nullptr);
+        for (const char *type : types)
+            atspi_event_listener_register(listener_, type, nullptr);
     }
     ~TextEvents()
     {
-        atspi_event_listener_deregister(listener_, "object:text-changed:insert", nullptr);
+        for (const char *type : types)
+            atspi_event_listener_deregister(listener_, type, nullptr);
         g_object_unref(listener_);
     }
 
@@ -111,6 +128,9 @@ public:
     }
 
 private:
+    // Text put into a pane, and a label's new text.
+    static constexpr const char *types[] = {"object:text-changed:insert", "object:property-change:accessible-name"};
+
     static void onEvent(AtspiEvent *event, void *data)
     {
         auto *self = static_cast<TextEvents *>(data);
@@ -157,6 +177,200 @@ void shortcutToPanel(benchmark::State &state)
             return;
         }
     }
+}
+
+// An application of the distribution with a sentence that a person selects, and a way
+// to leave nothing selected.
+class SelectionSource {
+public:
+    virtual ~SelectionSource() = default;
+    virtual qint64 pid() const = 0;
+    virtual bool select() = 0;
+    virtual bool deselect() = 0;
+};
+
+const QString sentence = QStringLiteral("Good morning, my friend.");
+const QString translated = QStringLiteral("Buenos días, mi amigo.");
+
+class TerminalSource final : public SelectionSource {
+public:
+    TerminalSource()
+        : application_(QStringLiteral("xterm"),
+                       {QStringLiteral("-geometry"), QStringLiteral("60x8+40+40"), QStringLiteral("-e"), QStringLiteral("/bin/sh"),
+                        QStringLiteral("-c"), QStringLiteral("echo '%1'; exec sleep 3600").arg(sentence)})
+    {
+    }
+    qint64 pid() const override { return application_.pid(); }
+    bool select() override
+    {
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), application_.window(), QStringLiteral("10"),
+                 QStringLiteral("8"), QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("3"),
+                 QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+        return true;
+    }
+    // Another application takes PRIMARY: the terminal has nothing selected any more.
+    bool deselect() override
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("elsewhere"), QClipboard::Selection);
+        return true;
+    }
+
+private:
+    DesktopApplication application_;
+};
+
+class GtkSource final : public SelectionSource {
+public:
+    GtkSource()
+        : application_(DesktopApplication::gtkWindow(), {QStringLiteral("Source"), sentence, QStringLiteral("text")})
+    {
+        application_.waitForLine(QStringLiteral("ready"));
+    }
+    qint64 pid() const override { return application_.pid(); }
+    bool select() override
+    {
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
+        return true;
+    }
+    bool deselect() override
+    {
+        xdotool({QStringLiteral("key"), QStringLiteral("End")});
+        return true;
+    }
+
+private:
+    DesktopApplication application_;
+};
+
+class BrowserSource final : public SelectionSource {
+public:
+    explicit BrowserSource(test::WebBrowser::Kind kind)
+        : browser_(kind)
+    {
+        browser_.waitUntilShown();
+    }
+    qint64 pid() const override { return browser_.pid(); }
+    bool select() override
+    {
+        browser_.tripleClick(test::WebBrowser::firstParagraph);
+        return true;
+    }
+    bool deselect() override
+    {
+        browser_.click(test::WebBrowser::emptySpace);
+        return true;
+    }
+
+private:
+    test::WebBrowser browser_;
+};
+
+class WriterSource final : public SelectionSource {
+public:
+    WriterSource()
+    {
+        QFile file(folder_.filePath(QStringLiteral("letter.txt")));
+        file.open(QIODevice::WriteOnly);
+        file.write(sentence.toUtf8() + "\nThe weather is nice today.\n");
+        file.close();
+        qputenv("SAL_USE_VCLPLUGIN", "gtk3");
+        application_ = std::make_unique<DesktopApplication>(
+            QStringLiteral("libreoffice"),
+            QStringList{QStringLiteral("--nologo"), QStringLiteral("--norestore"),
+                        QStringLiteral("-env:UserInstallation=file://") + folder_.filePath(QStringLiteral("profile")),
+                        QStringLiteral("--writer"), file.fileName()});
+        test::X11Desktop desktop;
+        waitUntil([&] {
+            const auto front = desktop.watcher.frontmost();
+            if (front && front->identifier.startsWith(QStringLiteral("libreoffice")))
+                pid_ = front->processId;
+            return pid_ != 0;
+        }, std::chrono::seconds(90));
+    }
+    qint64 pid() const override { return pid_; }
+    bool select() override
+    {
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+Home"), QStringLiteral("shift+End")});
+        return true;
+    }
+    bool deselect() override
+    {
+        xdotool({QStringLiteral("key"), QStringLiteral("Right")});
+        return true;
+    }
+
+private:
+    QTemporaryDir folder_;
+    std::unique_ptr<DesktopApplication> application_;
+    qint64 pid_ = 0;
+};
+
+using SourceFactory = std::function<std::unique_ptr<SelectionSource>()>;
+
+std::map<std::string, SourceFactory> selectionSources()
+{
+    using Kind = test::WebBrowser::Kind;
+    return {
+        {"xterm", [] { return std::make_unique<TerminalSource>(); }},
+        {"gtk", [] { return std::make_unique<GtkSource>(); }},
+        {"firefox", [] { return std::make_unique<BrowserSource>(Kind::firefox); }},
+        {"chromium", [] { return std::make_unique<BrowserSource>(Kind::chromium); }},
+        {"writer", [] { return std::make_unique<WriterSource>(); }},
+    };
+}
+
+const QString nothingSelected =
+    QStringLiteral("没有读取到选中文字。该应用可能不提供选区或不响应自动复制，请重新选中文字后再试。");
+
+// From the shortcut to what the panel shows: the translation, or, with nothing selected,
+// the message that says so. The first press (which starts the engine) is not timed.
+void shortcutOver(benchmark::State &state, const SourceFactory &makeSource, bool selected)
+{
+    const std::unique_ptr<SelectionSource> source = makeSource();
+    const Tolvi tolvi("translationShortcut=t\ntranslationTarget=es\n", {QStringLiteral("--background")});
+    test::X11Desktop desktop;
+    XcbConnection keyboard{QString()};
+    if (source->pid() == 0 || !tolvi.waitForInstance()) {
+        state.SkipWithError("no Tolvi or no source");
+        return;
+    }
+    TextEvents shown(tolvi.pid());
+    const QString expected = selected ? translated : nothingSelected;
+    const auto round = [&] {
+        desktop.bringToFront(source->pid());
+        source->select();
+        if (!selected) {
+            QThread::msleep(300);
+            source->deselect();
+        }
+        QThread::msleep(300);
+    };
+    // Tolvi grabs the shortcut a moment after it takes its name.
+    const bool warm = waitUntil([&] {
+        round();
+        pressShortcut(keyboard);
+        return shown.waitFor(expected);
+    }, std::chrono::seconds(60));
+    if (!warm) {
+        state.SkipWithError("the panel did not show what was expected");
+        return;
+    }
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        state.PauseTiming();
+        round();
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        pressShortcut(keyboard);
+        if (!shown.waitFor(expected)) {
+            state.SkipWithError("the panel did not show what was expected");
+            return;
+        }
+        milliseconds.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    std::sort(milliseconds.begin(), milliseconds.end());
+    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
 }
 
 struct Program {
@@ -248,11 +462,14 @@ public:
                 milliseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
                 if (run.counters.count("idle_MB"))
                     megabytes[run.run_name.function_name] = run.counters.at("idle_MB");
+                if (run.counters.count("median_ms"))
+                    medians[run.run_name.function_name] = run.counters.at("median_ms");
             }
         }
     }
     std::map<std::string, double> milliseconds;
     std::map<std::string, double> megabytes;
+    std::map<std::string, double> medians;
 };
 
 } // namespace
@@ -265,6 +482,12 @@ int main(int argc, char **argv)
         return 1;
     benchmark::RegisterBenchmark("shortcutToPanel", shortcutToPanel)
         ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20)->Repetitions(3)->ReportAggregatesOnly(true);
+    for (const auto &[name, source] : selectionSources()) {
+        benchmark::RegisterBenchmark(("shortcutToTranslation/" + name).c_str(), shortcutOver, source, true)
+            ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20)->Repetitions(1);
+        benchmark::RegisterBenchmark(("nothingSelected/" + name).c_str(), shortcutOver, source, false)
+            ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20)->Repetitions(1);
+    }
     for (const auto &[name, program] : programs()) {
         benchmark::RegisterBenchmark(("coldStart/" + name).c_str(), coldStart, program)
             ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -274,6 +497,12 @@ int main(int argc, char **argv)
     auto &ms = reporter.milliseconds;
     auto &mb = reporter.megabytes;
     std::printf("shortcut to panel: %.1f ms median (target <= 100)\n", ms["shortcutToPanel"]);
+    for (const auto &[name, source] : selectionSources()) {
+        std::printf("%-9s shortcut to translation %6.0f ms median (target <= 300), nothing selected %6.0f ms median "
+                    "(target <= 500)\n",
+                    name.c_str(), reporter.medians["shortcutToTranslation/" + name],
+                    reporter.medians["nothingSelected/" + name]);
+    }
     if (ms.count("coldStart/goldendict") && ms["coldStart/goldendict"] > 0)
         std::printf("cold start: Tolvi %.0f ms, GoldenDict %.0f ms, ratio %.2f (target <= 0.5); idle memory: Tolvi "
                     "%.0f MB, GoldenDict %.0f MB, ratio %.2f (target <= 0.4)\n",

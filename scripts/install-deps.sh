@@ -33,6 +33,9 @@ packages=(
   qt6-wayland libwayland-dev wl-clipboard sway wtype
   # desktop test fixtures: a GTK window, a terminal and a tray
   python3-gi gir1.2-gtk-3.0 xterm trayer
+  # the applications people select text in, as Debian ships them: the web browsers, a
+  # word processor with its GTK front end, a terminal on no list, the test page's font
+  firefox-esr chromium libreoffice-writer libreoffice-gtk3 mlterm fonts-dejavu-core
   # test fixtures: the tiny model generator, the real inference server's chroot
   python3 debootstrap
   # test fixtures: private message buses

@@ -70,12 +70,20 @@ public:
         bool isPassword = false;
         bool isTerminal = false;
         SelectionText selection; // never read from a password field
+        // The element exposes its text, so its answer stands: without a selection there,
+        // nothing is selected, and no other path may bring back an older selection.
+        bool answersForSelection = false;
+    };
+    // What the interface tells of an application's focus.
+    struct Focus {
+        std::optional<Element> element; // absent: no focused element could be read
+        // The application is on the accessibility bus but keeps its contents from it (a
+        // browser whose accessibility is off): its password fields cannot be told apart.
+        bool contentsHidden = false;
     };
     virtual ~FocusedElementReader() = default;
-    // Absent when the application has no focused accessible element or does not answer
-    // within `timeout`.
-    virtual QCoro::Task<std::optional<Element>> focusedElement(qint64 processId,
-                                                               std::chrono::milliseconds timeout) = 0;
+    // Gives up on an application that does not answer within `timeout`.
+    virtual QCoro::Task<Focus> focus(qint64 processId, std::chrono::milliseconds timeout) = 0;
 };
 
 // The X11 PRIMARY selection, read only when the given application owns it.
@@ -103,9 +111,12 @@ public:
     virtual bool isAvailable() const { return true; }
     // True while the user still holds a modifier key, which would join the keystroke.
     virtual bool modifiersHeld() const = 0;
-    // False when the keystroke cannot or must not be made: terminals whose only copy
-    // shortcut would interrupt the running program get none.
+    // False when the keystroke cannot or must not be made: a terminal's program is never
+    // sent a keystroke that could interrupt it.
     virtual bool send(const RunningApplication &application, bool focusedIsTerminal) = 0;
+    // True once the application has taken the last keystroke from its queue (it answered
+    // a ping sent after it); false while that is unknown or cannot be asked.
+    virtual bool keystrokeHandled() { return false; }
 };
 
 } // namespace tolvi

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Other processes of the session as /proc shows them.
 namespace tolvi::Processes {
 
@@ -9,5 +11,9 @@ namespace tolvi::Processes {
 QString name(qint64 processId);
 // True when the process is gone or a zombie, or cannot be signalled at all.
 bool isTerminated(qint64 processId);
+// True when the process or one of its descendants holds the master side of a
+// pseudo-terminal, as a terminal emulator (or an application with a terminal inside)
+// does; absent when the process's open files cannot be read.
+std::optional<bool> holdsPseudoTerminal(qint64 processId);
 
 } // namespace tolvi::Processes

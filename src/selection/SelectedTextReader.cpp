@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <chrono>
 
 namespace tolvi {
@@ -14,6 +15,7 @@ using Clock = std::chrono::steady_clock;
 constexpr auto messagingTimeout = 1000ms;
 constexpr auto activationWait = 1s;
 constexpr auto copyWait = 2s;
+constexpr auto copyAfterHandled = 250ms;
 constexpr auto pollInterval = 25ms;
 
 QString describe(SelectionError::Code code)
@@ -146,8 +148,9 @@ QCoro::Task<QString> SelectedTextReader::readSelection(CancellationToken token)
         fail(SelectionError::Code::noSource);
     const RunningApplication source = *source_;
 
-    const auto element = co_await services_.elements.focusedElement(source.processId, messagingTimeout);
+    const FocusedElementReader::Focus focus = co_await services_.elements.focus(source.processId, messagingTimeout);
     token.throwIfCancelled();
+    const auto &element = focus.element;
     if (element) {
         if (element->isPassword)
             fail(SelectionError::Code::protectedField);
@@ -155,14 +158,22 @@ QCoro::Task<QString> SelectedTextReader::readSelection(CancellationToken token)
             setCaptureMethod(label(source, QStringLiteral(" · 系统选区")));
             co_return *text;
         }
+        // The focused element said that nothing is selected in it: PRIMARY or a copy
+        // could only bring back an older selection.
+        if (element->answersForSelection)
+            fail(SelectionError::Code::noSelection);
     }
 
-    // Terminals and toolkits without accessible text still set the PRIMARY selection.
-    const SelectionText primary = co_await services_.primary.text(source.processId);
-    token.throwIfCancelled();
-    if (const auto text = readable(primary)) {
-        setCaptureMethod(label(source, QStringLiteral(" · 系统选区")));
-        co_return *text;
+    // Terminals and toolkits without accessible text still set the PRIMARY selection. An
+    // application that hides its fields from the accessibility bus may have put a
+    // password there, so its PRIMARY is never read; a copy never takes a password field.
+    if (!focus.contentsHidden) {
+        const SelectionText primary = co_await services_.primary.text(source.processId);
+        token.throwIfCancelled();
+        if (const auto text = readable(primary)) {
+            setCaptureMethod(label(source, QStringLiteral(" · 系统选区")));
+            co_return *text;
+        }
     }
 
     if (!services_.keystroke.isAvailable()) {
@@ -202,14 +213,23 @@ QCoro::Task<QString> SelectedTextReader::copyPath(RunningApplication source, boo
     if (!services_.keystroke.send(source, focusedIsTerminal))
         fail(SelectionError::Code::noSelection);
 
-    const auto copyDeadline = Clock::now() + copyWait;
+    // An application that has taken the keystroke from its queue without a copy has
+    // nothing selected; one that copies does so within moments, even when it hands the
+    // keystroke on to another process (a browser's page).
+    auto copyDeadline = Clock::now() + copyWait;
+    bool handled = false;
     for (;;) {
-        if (Clock::now() >= copyDeadline)
-            fail(SelectionError::Code::noSelection);
         token.throwIfCancelled();
         if (!sourceIs(source) || !isFrontmost(source))
             fail(SelectionError::Code::sourceChanged);
+        // A copy that came is taken even when the deadline passed meanwhile.
         if (services_.clipboard.changeCount() == before) {
+            if (!handled && services_.keystroke.keystrokeHandled()) {
+                handled = true;
+                copyDeadline = std::min(copyDeadline, Clock::now() + copyAfterHandled);
+            }
+            if (Clock::now() >= copyDeadline)
+                fail(SelectionError::Code::noSelection);
             co_await sleepFor(pollInterval, token);
             continue;
         }

@@ -5,6 +5,7 @@
 #include "support/AccessibleTree.h"
 #include "support/DesktopApplication.h"
 #include "support/TestEnvironment.h"
+#include "support/WebBrowser.h"
 #include "support/X11Desktop.h"
 
 #include <QClipboard>
@@ -19,6 +20,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace tolvi {
 namespace {
@@ -212,6 +215,64 @@ TEST_F(ApplicationX11Test, TheShortcutOverAnotherApplicationShowsItsSelectionTra
     ASSERT_TRUE(desktop.bringToFront(source.pid()));
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+t")});
     EXPECT_TRUE(waitUntil([&] { return !windowState(panels.first()).contains(QStringLiteral("HIDDEN")); }));
+}
+
+TEST_F(ApplicationX11Test, TheShortcutOverAWebPageTranslatesWhatIsSelectedThere)
+{
+#ifndef TOLVI_DRIVES_REAL_APPLICATIONS
+    GTEST_SKIP() << "the distribution's browsers are driven in the normal build";
+#endif
+    using test::WebBrowser;
+    WebBrowser browser(WebBrowser::Kind::firefox);
+    ASSERT_TRUE(browser.waitUntilShown());
+    QGuiApplication::clipboard()->setText(QStringLiteral("the clipboard before"));
+    start("translationTarget=es\ntranslationShortcut=t\n", {QStringLiteral("--background")});
+    const auto primaryHolds = [&](const QString &text) {
+        return test::await(desktop.primary.text(browser.pid())).text.value_or(QString()).trimmed() == text;
+    };
+    const auto select = [&](const std::function<void()> &gesture, const QString &selected) {
+        return waitUntil([&] {
+            gesture();
+            return waitUntil([&] { return primaryHolds(selected); }, 3s);
+        }, 30s);
+    };
+    const auto sourceShown = [&] { return shown(QStringLiteral("选中的原文")).value_or(QString()); };
+    const auto translationShown = [&] { return shown(QStringLiteral("译文")).value_or(QString()); };
+
+    // A paragraph: the first press opens the panel once Tolvi has grabbed the shortcut.
+    ASSERT_TRUE(select([&] { browser.tripleClick(WebBrowser::firstParagraph); }, WebBrowser::firstSentence));
+    ASSERT_TRUE(pressUntilThePanelOpens(QStringLiteral("ctrl+alt+t")));
+    ASSERT_TRUE(waitUntil([&] { return translationShown() == QStringLiteral("Buenos días, mi amigo."); }, 30s))
+        << translationShown().toStdString();
+    EXPECT_EQ(sourceShown(), WebBrowser::firstSentence);
+
+    // Two paragraphs and a link, each paragraph on its line.
+    ASSERT_TRUE(select([&] {
+        browser.click(WebBrowser::emptySpace);
+        browser.drag(WebBrowser::firstParagraphStart, WebBrowser::pastSecondParagraph);
+    }, WebBrowser::firstSentence + QLatin1Char('\n') + WebBrowser::secondSentence));
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+t")});
+    EXPECT_TRUE(waitUntil([&] {
+        return translationShown() == QStringLiteral("Buenos días, mi amigo.\nEl tiempo es bueno hoy. Visita nuestro jardín pronto.");
+    }, 30s)) << translationShown().toStdString();
+
+    // The selection ended with a click; the browser still offers it as PRIMARY.
+    browser.click(WebBrowser::emptySpace);
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+t")});
+    EXPECT_TRUE(waitUntil([&] {
+        return shown(QStringLiteral("没有读取到选中文字。该应用可能不提供选区或不响应自动复制，请重新选中文字后再试。")).has_value();
+    }, 30s)) << "the panel says that nothing was selected";
+    EXPECT_EQ(translationShown(), QString());
+
+    // A password field.
+    browser.click(WebBrowser::passwordField);
+    browser.keys(QStringLiteral("ctrl+a"));
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+t")});
+    EXPECT_TRUE(waitUntil([&] { return shown(QStringLiteral("密码输入框中的内容不读取。")).has_value(); }, 30s));
+    EXPECT_FALSE(sourceShown().contains(WebBrowser::password));
+
+    EXPECT_EQ(desktop.watcher.frontmost()->processId, browser.pid()) << "the browser keeps the keyboard";
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("the clipboard before"));
 }
 
 TEST_F(ApplicationX11Test, ThePanelFloatsWhenAsked)

@@ -48,23 +48,25 @@ private:
 TEST_F(DesktopServicesX11Test, FocusedElementsOfUnknownSilentOrStoppedApplications)
 {
     AtspiFocusedElementReader elements;
-    EXPECT_EQ(test::await(elements.focusedElement(999999, 1s)), std::nullopt) << "no such process";
+    EXPECT_EQ(test::await(elements.focus(999999, 1s)).element, std::nullopt) << "no such process";
     DesktopApplication terminal(QStringLiteral("xterm"), {});
     ASSERT_TRUE(bringToFront(terminal.pid()));
-    EXPECT_EQ(test::await(elements.focusedElement(terminal.pid(), 1s)), std::nullopt) << "no accessible tree";
+    const FocusedElementReader::Focus terminalFocus = test::await(elements.focus(terminal.pid(), 1s));
+    EXPECT_EQ(terminalFocus.element, std::nullopt) << "no accessible tree";
+    EXPECT_FALSE(terminalFocus.contentsHidden) << "not on the bus at all";
 
     DesktopApplication source(DesktopApplication::gtkWindow(),
                               {QStringLiteral("Stopped"), QStringLiteral("words"), QStringLiteral("text")});
     ASSERT_TRUE(source.waitForLine(QStringLiteral("ready")));
     ASSERT_TRUE(bringToFront(source.pid()));
-    ASSERT_TRUE(waitUntil([&] { return test::await(elements.focusedElement(source.pid(), 1s)).has_value(); }));
+    ASSERT_TRUE(waitUntil([&] { return test::await(elements.focus(source.pid(), 1s)).element.has_value(); }));
     // An application that stops answering costs the timeout, not more, and the main
     // thread goes on meanwhile.
     ::kill(pid_t(source.pid()), SIGSTOP);
     QElapsedTimer elapsed;
     elapsed.start();
     const MainThreadTicks ticks;
-    const auto element = test::await(elements.focusedElement(source.pid(), 500ms));
+    const auto element = test::await(elements.focus(source.pid(), 500ms)).element;
     const qint64 waited = elapsed.elapsed();
     ::kill(pid_t(source.pid()), SIGCONT);
     EXPECT_EQ(element, std::nullopt);
@@ -104,20 +106,6 @@ TEST_F(DesktopServicesX11Test, PrimarySelectionBelongsToItsOwnerAndMayBeLong)
     source.stop();
     ASSERT_TRUE(waitUntil([&] { return !primary.ownerProcessId().has_value(); }));
     EXPECT_EQ(test::await(primary.text(source.pid())), SelectionText{});
-}
-
-// Under XWayland the owner is the compositor's bridge, whichever application selected.
-TEST_F(DesktopServicesX11Test, WhereTheOwnerCannotBeToldPrimaryIsReadForTheNamedSource)
-{
-    X11PrimarySelection bridged(QString(), std::chrono::seconds(1), X11PrimarySelection::Owner::cannotBeTold);
-    DesktopApplication source(DesktopApplication::gtkWindow(),
-                              {QStringLiteral("Short"), QStringLiteral("bridged words"), QStringLiteral("text")});
-    ASSERT_TRUE(source.waitForLine(QStringLiteral("ready")));
-    ASSERT_TRUE(waitUntil([&] { return bridged.ownerProcessId() == source.pid(); }));
-    EXPECT_EQ(test::await(bridged.text(source.pid() + 1)), SelectionText{QStringLiteral("bridged words")});
-    source.stop();
-    ASSERT_TRUE(waitUntil([&] { return !bridged.ownerProcessId().has_value(); }));
-    EXPECT_EQ(test::await(bridged.text(source.pid() + 1)), SelectionText{}) << "nobody owns it";
 }
 
 TEST_F(DesktopServicesX11Test, APrimarySelectionOverTheLimitIsRefused)

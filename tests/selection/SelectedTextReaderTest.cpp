@@ -107,6 +107,55 @@ TEST_F(SelectedTextReaderTest, TakesThePrimarySelectionOfTheSourceWithoutCopying
     EXPECT_EQ(desktop.clipboardText, QStringLiteral("old clipboard"));
 }
 
+TEST_F(SelectedTextReaderTest, AFocusedElementWithNothingSelectedIsTheAnswer)
+{
+    // Browsers and terminals keep owning PRIMARY after their selection is gone.
+    desktop.frontmostId = editor.processId;
+    desktop.primary.insert(editor.processId, {QStringLiteral("an older selection")});
+    desktop.copyAnswer = QStringLiteral("copied");
+    desktop.elements.insert(editor.processId, {.selection = {}, .answersForSelection = true});
+    auto &reader = makeReader();
+    EXPECT_EQ(readError(), SelectionError(Code::noSelection));
+    EXPECT_EQ(desktop.primaryReads, 0);
+    EXPECT_TRUE(desktop.copies.isEmpty());
+    EXPECT_EQ(reader.captureMethod(), QString());
+
+    // An element that cannot tell (no text of its own) leaves the other paths open.
+    desktop.elements.insert(editor.processId, {.selection = {}, .answersForSelection = false});
+    EXPECT_EQ(await(reader.readSelection({})), QStringLiteral("an older selection"));
+}
+
+TEST_F(SelectedTextReaderTest, PrimaryIsNeverReadFromAnApplicationThatHidesItsFields)
+{
+    // Such a browser puts a selected password into PRIMARY, but never copies one.
+    desktop.frontmostId = editor.processId;
+    desktop.hidingContents.insert(editor.processId);
+    desktop.primary.insert(editor.processId, {QStringLiteral("hunter2")});
+    desktop.copyAnswer = QStringLiteral("copied words");
+    auto &reader = makeReader();
+    EXPECT_EQ(await(reader.readSelection({})), QStringLiteral("copied words"));
+    EXPECT_EQ(reader.captureMethod(), QStringLiteral("Kate · 自动复制选区（已更新剪贴板）"));
+    EXPECT_EQ(desktop.primaryReads, 0);
+}
+
+TEST_F(SelectedTextReaderTest, AnApplicationThatTookTheKeystrokeWithoutCopyingEndsTheWait)
+{
+    desktop.frontmostId = editor.processId;
+    desktop.pingAnswer = 0ms;
+    makeReader();
+
+    // A copy that comes soon after the answer (a browser hands the keys to its page) counts.
+    desktop.copyAnswer = QStringLiteral("copied by the page");
+    desktop.copyDelay = 50ms;
+    EXPECT_EQ(await(reader->readSelection({})), QStringLiteral("copied by the page"));
+
+    // One that comes long after does not: the read ended without the copy window's 2 s.
+    desktop.copyAnswer = QStringLiteral("far too late");
+    desktop.copyDelay = 1500ms;
+    EXPECT_EQ(readError(), SelectionError(Code::noSelection));
+    EXPECT_EQ(desktop.clipboardText, QStringLiteral("copied by the page"));
+}
+
 TEST_F(SelectedTextReaderTest, RefusesSelectionsTooLargeToTake)
 {
     const QString large(maximumSelectionBytes + 1, QLatin1Char('a'));
@@ -117,7 +166,7 @@ TEST_F(SelectedTextReaderTest, RefusesSelectionsTooLargeToTake)
         std::optional<QString> copied;
         bool copies;
     } cases[] = {
-        {"accessibility", FocusedElementReader::Element{false, false, {std::nullopt, true}}, {QStringLiteral("x")},
+        {"accessibility", FocusedElementReader::Element{false, false, {std::nullopt, true}, true}, {QStringLiteral("x")},
          std::nullopt, false},
         {"PRIMARY", std::nullopt, {std::nullopt, true}, std::nullopt, false},
         {"copy", std::nullopt, {}, large, true},

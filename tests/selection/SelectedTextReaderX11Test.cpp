@@ -1,15 +1,9 @@
-// The reader with the real X11 and AT-SPI services against real applications, in a
-// desktop session of its own (run-in-x11-session.sh) with the accessibility bus on.
-#include "selection/SelectedTextReader.h"
+// The reader with the real X11 and AT-SPI services against fixture applications of our
+// own and xterm.
+#include "selection/ReaderX11Fixture.h"
 
-#include "support/DesktopApplication.h"
-#include "support/TestEnvironment.h"
-#include "support/X11Desktop.h"
+#include "support/PackagedRuntime.h"
 
-#include <QClipboard>
-#include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -27,7 +21,8 @@ using test::DesktopApplication;
 using test::waitUntil;
 using test::xdotool;
 
-const QString clipboardBefore = QStringLiteral("on the clipboard before the read");
+using test::clipboardBefore;
+using test::LoggingTerminal;
 
 // A fixture application of one toolkit, for tables of cases.
 struct ToolkitWindow {
@@ -36,54 +31,8 @@ struct ToolkitWindow {
     QStringList arguments;
 };
 
-// An xterm whose program prints a line and logs every byte the terminal sends it, in
-// raw mode, so an interrupt shows as the byte 0x03 instead of ending it.
-class LoggingTerminal {
-public:
-    LoggingTerminal()
-        : log_(directory_.filePath(QStringLiteral("input")))
-        , application_(QStringLiteral("xterm"),
-                       {QStringLiteral("-geometry"), QStringLiteral("60x8+40+40"), QStringLiteral("-e"),
-                        QStringLiteral("/usr/bin/python3"), QStringLiteral("-c"),
-                        QStringLiteral("import os, sys, tty\n"
-                                       "print('terminalword and more', flush=True)\n"
-                                       "tty.setraw(0)\n"
-                                       "log = open(sys.argv[1], 'ab', 0)\n"
-                                       "while True: log.write(os.read(0, 1))\n"),
-                        log_})
-    {
-        test::writeFile(log_, {});
-    }
-    qint64 pid() const { return application_.pid(); }
-    void doubleClick(int x, int y) const { application_.doubleClick(x, y); }
-    QByteArray received() const { return test::readFile(log_); }
-
-private:
-    QTemporaryDir directory_;
-    QString log_;
-    DesktopApplication application_;
-};
-
-class SelectedTextReaderX11Test : public testing::Test {
+class SelectedTextReaderX11Test : public test::ReaderX11Fixture {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(test::X11Desktop::enableAccessibility()); }
-
-    void SetUp() override
-    {
-        // The applications of earlier tests owned the clipboard; the news of their end
-        // may still be on its way, and would pass for a copy. Wait until it is quiet.
-        quint64 count = 0;
-        do {
-            if (clipboardText() != clipboardBefore)
-                QGuiApplication::clipboard()->setText(clipboardBefore);
-            count = desktop.clipboard.changeCount();
-            test::await(sleepFor(250ms, {}));
-        } while (count != desktop.clipboard.changeCount());
-        reader = std::make_unique<SelectedTextReader>(desktop.services());
-    }
-
-    bool bringToFront(qint64 pid) { return desktop.bringToFront(pid); }
-
     // Starts the window, brings it to the front and waits until its focused element
     // satisfies `accessible`: toolkits register their accessible trees a while after start.
     std::unique_ptr<DesktopApplication> startAccessible(const ToolkitWindow &window,
@@ -92,28 +41,11 @@ protected:
         auto application = std::make_unique<DesktopApplication>(window.program, window.arguments);
         const bool ready = application->waitForLine(QStringLiteral("ready")) && bringToFront(application->pid())
             && waitUntil([&] {
-                   const auto element = await(elements.focusedElement(application->pid(), 1s));
+                   const auto element = await(elements.focus(application->pid(), 1s)).element;
                    return element && accessible(*element);
                });
         return ready ? std::move(application) : nullptr;
     }
-
-    QString label(qint64 pid, const char *suffix) const
-    {
-        return desktop.watcher.application(pid)->name + QString::fromUtf8(suffix);
-    }
-
-    QString clipboardText() const { return QGuiApplication::clipboard()->text(); }
-
-    QString read() { return await(reader->readSelection({})); }
-    SelectionError readError() { return awaitError<SelectionError>(reader->readSelection({})); }
-
-    test::X11Desktop desktop;
-    X11ApplicationWatcher &watcher = desktop.watcher;
-    AtspiFocusedElementReader &elements = desktop.elements;
-    X11PrimarySelection &primary = desktop.primary;
-    X11CopyKeystroke &keystroke = desktop.keystroke;
-    std::unique_ptr<SelectedTextReader> reader;
 };
 
 TEST_F(SelectedTextReaderX11Test, ReadsTheFocusedFieldThroughAccessibility)
@@ -217,13 +149,23 @@ TEST_F(SelectedTextReaderX11Test, AnApplicationIgnoringTheCopyLeavesTheClipboard
     DesktopApplication source(DesktopApplication::qtWindow(), {QStringLiteral("Ignorer"), QStringLiteral("ignores-copy")});
     ASSERT_TRUE(source.waitForLine(QStringLiteral("ready")));
     ASSERT_TRUE(bringToFront(source.pid()));
-    QElapsedTimer elapsed;
-    elapsed.start();
     EXPECT_EQ(readError(), SelectionError(Code::noSelection));
-    EXPECT_GE(elapsed.elapsed(), 1900);
-    EXPECT_LT(elapsed.elapsed(), 4000);
     EXPECT_EQ(clipboardText(), clipboardBefore);
     EXPECT_TRUE(source.waitForLine(QStringLiteral("key Ctrl+C")));
+}
+
+TEST_F(SelectedTextReaderX11Test, TheReadEndsWhenTheApplicationHasTakenTheKeystrokeWithoutCopying)
+{
+    // It answers the ping that follows the keystroke at once, and copies only long after:
+    // the read has ended by then, well within the copy window of two seconds.
+    DesktopApplication source(DesktopApplication::qtWindow(),
+                              {QStringLiteral("Slow copier"), QStringLiteral("copies-late"), QStringLiteral("late")});
+    ASSERT_TRUE(source.waitForLine(QStringLiteral("ready")));
+    ASSERT_TRUE(bringToFront(source.pid()));
+    EXPECT_EQ(readError(), SelectionError(Code::noSelection));
+    EXPECT_TRUE(keystroke.keystrokeHandled());
+    EXPECT_EQ(clipboardText(), clipboardBefore);
+    EXPECT_EQ(source.lines().filter(QStringLiteral("key ")), QStringList{QStringLiteral("key Ctrl+C")});
 }
 
 TEST_F(SelectedTextReaderX11Test, SwitchingApplicationsDuringTheCopyStopsTheRead)
@@ -234,6 +176,10 @@ TEST_F(SelectedTextReaderX11Test, SwitchingApplicationsDuringTheCopyStopsTheRead
     ASSERT_TRUE(other.waitForLine(QStringLiteral("ready")));
     ASSERT_TRUE(bringToFront(other.pid())); // the newest window takes the focus; let it, then take it back
     ASSERT_TRUE(bringToFront(source.pid()));
+    // An application that cannot be pinged is waited for the whole copy window.
+    test::runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), source.window(), QStringLiteral("-f"),
+                                           QStringLiteral("WM_PROTOCOLS"), QStringLiteral("32a"), QStringLiteral("-set"),
+                                           QStringLiteral("WM_PROTOCOLS"), QStringLiteral("WM_DELETE_WINDOW")});
     QTimer switcher;
     switcher.setSingleShot(true);
     QObject::connect(&switcher, &QTimer::timeout, [&] { watcher.activate(other.pid()); });

@@ -67,14 +67,19 @@ public:
     void openSettings() override { ++settingsOpened; }
 
     // FocusedElementReader
-    QCoro::Task<std::optional<Element>> focusedElement(qint64 processId, std::chrono::milliseconds) override
+    QCoro::Task<Focus> focus(qint64 processId, std::chrono::milliseconds) override
     {
         ++elementReads;
-        co_return elements.contains(processId) ? elements.value(processId) : std::optional<Element>();
+        co_return Focus{elements.contains(processId) ? elements.value(processId) : std::optional<Element>(),
+                        hidingContents.contains(processId)};
     }
 
     // PrimarySelection
-    QCoro::Task<SelectionText> text(qint64 ownerProcessId) override { co_return primary.value(ownerProcessId); }
+    QCoro::Task<SelectionText> text(qint64 ownerProcessId) override
+    {
+        ++primaryReads;
+        co_return primary.value(ownerProcessId);
+    }
 
     // Clipboard
     quint64 changeCount() const override { return clipboardCount; }
@@ -99,13 +104,19 @@ public:
         copies.append(target.processId);
         copiesToTerminals.append(focusedIsTerminal);
         copiesWithModifiersHeld += modifiersDown ? 1 : 0;
+        sentAt = std::chrono::steady_clock::now();
         if (copyAnswer) {
-            QTimer::singleShot(std::chrono::milliseconds(100), [this] {
+            QTimer::singleShot(copyDelay, [this] {
                 clipboardText = *copyAnswer;
                 ++clipboardCount;
             });
         }
         return true;
+    }
+
+    bool keystrokeHandled() override
+    {
+        return pingAnswer && sentAt && std::chrono::steady_clock::now() >= *sentAt + *pingAnswer;
     }
 
     QMap<qint64, RunningApplication> applications;
@@ -119,16 +130,22 @@ public:
     int settingsOpened = 0;
     QMap<qint64, Element> elements;
     int elementReads = 0;
+    QSet<qint64> hidingContents;
     QMap<qint64, SelectionText> primary;
+    int primaryReads = 0;
     mutable quint64 clipboardCount = 7;
     std::optional<QString> clipboardText = QStringLiteral("old clipboard");
     bool changesWhileRead = false;
     std::optional<QString> copyAnswer;
+    std::chrono::milliseconds copyDelay{100};
     bool modifiersDown = false;
     bool keystrokePossible = true;
     QList<qint64> copies;
     QList<bool> copiesToTerminals;
     int copiesWithModifiersHeld = 0;
+    // How long after the keystroke the application answers a ping; absent: never.
+    std::optional<std::chrono::milliseconds> pingAnswer;
+    std::optional<std::chrono::steady_clock::time_point> sentAt;
 };
 
 } // namespace tolvi::test

@@ -68,7 +68,7 @@ std::optional<RunningApplication> describe(AtspiAccessible *accessible)
 
 bool isTopLevel(AtspiAccessible *accessible)
 {
-    const AtspiRole role = attempt([&](GError **error) { return atspi_accessible_get_role(accessible, error); });
+    const AtspiRole role = roleOf(accessible);
     return role == ATSPI_ROLE_FRAME || role == ATSPI_ROLE_WINDOW || role == ATSPI_ROLE_DIALOG;
 }
 

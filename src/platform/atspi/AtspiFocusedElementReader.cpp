@@ -2,8 +2,10 @@
 
 #include "platform/atspi/AtspiConnection.h"
 #include "platform/atspi/AtspiObjects.h"
+#include "platform/atspi/AtspiSelection.h"
 
-#include <cstring>
+#include <QByteArray>
+
 #include <memory>
 #include <vector>
 
@@ -18,6 +20,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int maximumVisitedElements = 5000;
 // Bounds the search for a selection when no element has the focus.
 constexpr int maximumFocusableElements = 50;
+// Toolkits may leave a few elements in the focused state at once.
+constexpr int maximumFocusedElements = 8;
 
 Accessible applicationOf(qint64 processId)
 {
@@ -94,54 +98,69 @@ Elements inState(AtspiAccessible *application, AtspiStateType state, int limit, 
     return found;
 }
 
-AtspiRole roleOf(AtspiAccessible *element)
+// Browsers built on Chromium show the bus their windows but, unless their accessibility
+// was turned on at start, nothing inside them.
+bool hidesContents(AtspiAccessible *application)
 {
-    return attempt([&](GError **error) { return atspi_accessible_get_role(element, error); });
+    std::unique_ptr<gchar, decltype(&g_free)> toolkit(
+        attempt([&](GError **error) { return atspi_accessible_get_toolkit_name(application, error); }), &g_free);
+    return toolkit && QByteArray(toolkit.get()).compare("chromium", Qt::CaseInsensitive) == 0;
 }
 
-SelectionText selectedText(AtspiAccessible *element)
+// Of the elements in the focused state (toolkits may leave more than one so: a panel
+// around the paragraph with the caret, a browser's empty hidden documents), a password
+// field wins; then the first that holds a selection. Nothing is selected for certain only
+// when one of them says so and none of them is in doubt.
+FocusedElementReader::Element readFocused(const Elements &focused, Clock::time_point deadline)
 {
-    GObjectPointer<AtspiText> text(atspi_accessible_get_text_iface(element));
-    if (!text)
-        return {};
-    const int selections = attempt([&](GError **error) { return atspi_text_get_n_selections(text.get(), error); });
-    if (selections <= 0)
-        return {};
-    std::unique_ptr<AtspiRange, decltype(&g_free)> range(
-        attempt([&](GError **error) { return atspi_text_get_selection(text.get(), 0, error); }), &g_free);
-    if (!range || range->end_offset <= range->start_offset)
-        return {};
-    // Offsets count characters, each at least one byte.
-    if (range->end_offset - range->start_offset > maximumSelectionBytes)
-        return {std::nullopt, true};
-    std::unique_ptr<gchar, decltype(&g_free)> characters(attempt([&](GError **error) {
-        return atspi_text_get_text(text.get(), range->start_offset, range->end_offset, error);
-    }), &g_free);
-    if (!characters)
-        return {};
-    if (qsizetype(std::strlen(characters.get())) > maximumSelectionBytes)
-        return {std::nullopt, true};
-    return {QString::fromUtf8(characters.get()), false};
+    FocusedElementReader::Element element;
+    for (const Accessible &candidate : focused) {
+        if (roleOf(candidate.get()) == ATSPI_ROLE_PASSWORD_TEXT) {
+            element.isPassword = true;
+            return element;
+        }
+    }
+    bool nothingSelected = false;
+    bool inDoubt = false;
+    for (const Accessible &candidate : focused) {
+        const bool isTerminal = roleOf(candidate.get()) == ATSPI_ROLE_TERMINAL;
+        const ElementSelection found = selectionOf(candidate.get(), deadline);
+        element.isTerminal = element.isTerminal || isTerminal;
+        switch (found.state) {
+        case ElementSelection::State::selected:
+            element.isTerminal = isTerminal;
+            element.selection = found.selection;
+            element.answersForSelection = true;
+            return element;
+        case ElementSelection::State::nothingSelected:
+            // A terminal's accessible text is the screen it shows, whose selection not
+            // every terminal reports: its silence proves nothing.
+            nothingSelected = nothingSelected || !isTerminal;
+            break;
+        case ElementSelection::State::unreadable:
+            inDoubt = true;
+            break;
+        case ElementSelection::State::noText:
+            break;
+        }
+    }
+    element.answersForSelection = nothingSelected && !inDoubt;
+    return element;
 }
 
-std::optional<FocusedElementReader::Element> readFocusedElement(qint64 processId, std::chrono::milliseconds timeout)
+FocusedElementReader::Focus readFocus(qint64 processId, std::chrono::milliseconds timeout)
 {
     const int milliseconds = int(timeout.count());
     atspi_set_timeout(milliseconds, milliseconds);
+    // Finding the focus and reading what it holds each get the timeout, so that an
+    // application slow to answer the search (a busy machine) still has its text read.
     const auto deadline = Clock::now() + timeout;
     const Accessible application = applicationOf(processId);
     if (!application)
-        return std::nullopt;
-    FocusedElementReader::Element element;
-    Elements focused = inState(application.get(), ATSPI_STATE_FOCUSED, 1, deadline);
-    if (!focused.empty()) {
-        const AtspiRole role = roleOf(focused.front().get());
-        element.isPassword = role == ATSPI_ROLE_PASSWORD_TEXT;
-        element.isTerminal = role == ATSPI_ROLE_TERMINAL;
-        if (!element.isPassword)
-            element.selection = selectedText(focused.front().get());
-        return element;
-    }
+        return {};
+    const Elements focused = inState(application.get(), ATSPI_STATE_FOCUSED, maximumFocusedElements, deadline);
+    if (!focused.empty())
+        return {readFocused(focused, Clock::now() + timeout), false};
     // Where the compositor gives Tolvi's window the keyboard (Wayland), the application's
     // element loses its focused state at once, but keeps its selection: the first element
     // that could have had the focus and holds a selection is read.
@@ -150,13 +169,16 @@ std::optional<FocusedElementReader::Element> readFocusedElement(qint64 processId
         const AtspiRole role = roleOf(candidate.get());
         if (role == ATSPI_ROLE_PASSWORD_TEXT)
             continue;
-        element.selection = selectedText(candidate.get());
-        if (element.selection.text || element.selection.tooLarge) {
+        const ElementSelection found = selectionOf(candidate.get(), deadline);
+        if (found.state == ElementSelection::State::selected) {
+            FocusedElementReader::Element element;
             element.isTerminal = role == ATSPI_ROLE_TERMINAL;
-            return element;
+            element.selection = found.selection;
+            element.answersForSelection = true;
+            return {element, false};
         }
     }
-    return std::nullopt;
+    return {std::nullopt, hidesContents(application.get())};
 }
 
 } // namespace
@@ -168,12 +190,12 @@ AtspiFocusedElementReader::AtspiFocusedElementReader()
 
 AtspiFocusedElementReader::~AtspiFocusedElementReader() = default;
 
-QCoro::Task<std::optional<FocusedElementReader::Element>> AtspiFocusedElementReader::focusedElement(
-    qint64 processId, std::chrono::milliseconds timeout)
+QCoro::Task<FocusedElementReader::Focus> AtspiFocusedElementReader::focus(qint64 processId,
+                                                                         std::chrono::milliseconds timeout)
 {
     const bool available = atspi_->isAvailable();
     return atspi_->thread().run([available, processId, timeout] {
-        return available ? readFocusedElement(processId, timeout) : std::nullopt;
+        return available ? readFocus(processId, timeout) : FocusedElementReader::Focus{};
     });
 }
 

@@ -8,16 +8,17 @@ namespace tolvi {
 
 class AtspiConnection;
 
-// The focused element of an application through AT-SPI 2: the accessible with the
-// focused state in the application registered with the given process id, its role and
-// its first text selection. AT-SPI lives on a thread of its own: a silent application
-// holds that thread, at most for the given timeout per call, never the caller's.
+// The focused element of an application through AT-SPI 2: the accessibles with the
+// focused state in the application registered with the given process id, their roles and
+// the text they hold selected, embedded objects followed. AT-SPI lives on a thread of
+// its own: a silent application holds that thread, at most for the given timeout per
+// call, never the caller's.
 class AtspiFocusedElementReader final : public FocusedElementReader {
 public:
     AtspiFocusedElementReader();
     ~AtspiFocusedElementReader() override;
 
-    QCoro::Task<std::optional<Element>> focusedElement(qint64 processId, std::chrono::milliseconds timeout) override;
+    QCoro::Task<Focus> focus(qint64 processId, std::chrono::milliseconds timeout) override;
 
 private:
     std::shared_ptr<AtspiConnection> atspi_;

@@ -29,6 +29,18 @@ auto attempt(Call call)
     return result;
 }
 
+// The same, telling through `failed` when the call failed: the application did not answer
+// in time, or the object is gone.
+template<typename Call>
+auto attempt(Call call, bool &failed)
+{
+    GError *error = nullptr;
+    auto result = call(&error);
+    std::unique_ptr<GError, GErrorDeleter> discarded(error);
+    failed = failed || error != nullptr;
+    return result;
+}
+
 inline Accessible child(AtspiAccessible *parent, int index)
 {
     return Accessible(attempt([&](GError **error) { return atspi_accessible_get_child_at_index(parent, index, error); }));
@@ -42,6 +54,11 @@ inline int childCount(AtspiAccessible *accessible)
 inline qint64 processIdOf(AtspiAccessible *accessible)
 {
     return attempt([&](GError **error) { return atspi_accessible_get_process_id(accessible, error); });
+}
+
+inline AtspiRole roleOf(AtspiAccessible *accessible)
+{
+    return attempt([&](GError **error) { return atspi_accessible_get_role(accessible, error); });
 }
 
 } // namespace tolvi::atspi

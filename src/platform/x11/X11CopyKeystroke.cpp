@@ -1,6 +1,7 @@
 #include "platform/x11/X11CopyKeystroke.h"
 
 #include "core/Error.h"
+#include "platform/Processes.h"
 #include "platform/x11/X11Keyboard.h"
 
 #include <QSet>
@@ -42,13 +43,16 @@ const QSet<QString> &terminalsWithoutCopyKeystroke()
 
 } // namespace
 
-CopyShortcut copyShortcutFor(const QString &windowClass, bool focusedIsTerminal)
+CopyShortcut copyShortcutFor(const QString &windowClass, bool focusedIsTerminal,
+                             std::optional<bool> holdsPseudoTerminal)
 {
     const QString name = windowClass.toLower();
     if (terminalsWithoutCopyKeystroke().contains(name))
         return CopyShortcut::none;
     if (focusedIsTerminal || terminalsCopyingWithControlShiftC().contains(name))
         return CopyShortcut::controlShiftC;
+    if (holdsPseudoTerminal != false)
+        return CopyShortcut::none;
     return CopyShortcut::controlC;
 }
 
@@ -58,6 +62,9 @@ X11CopyKeystroke::X11CopyKeystroke(const QString &display)
     const auto *extension = xcb_get_extension_data(connection_.get(), &xcb_test_id);
     if (!extension || !extension->present)
         throw PlatformError(QStringLiteral("The X server has no XTest extension."));
+    protocolsAtom_ = connection_.atom("WM_PROTOCOLS");
+    pingAtom_ = connection_.atom("_NET_WM_PING");
+    activeWindowAtom_ = connection_.atom("_NET_ACTIVE_WINDOW");
 }
 
 bool X11CopyKeystroke::modifiersHeld() const
@@ -80,7 +87,10 @@ bool X11CopyKeystroke::modifiersHeld() const
 
 bool X11CopyKeystroke::send(const RunningApplication &application, bool focusedIsTerminal)
 {
-    const CopyShortcut shortcut = copyShortcutFor(application.identifier, focusedIsTerminal);
+    listenForPongs(false);
+    pongReceived_ = false;
+    const CopyShortcut shortcut = copyShortcutFor(application.identifier, focusedIsTerminal,
+                                                  Processes::holdsPseudoTerminal(application.processId));
     if (shortcut == CopyShortcut::none)
         return false;
     QList<quint32> keysyms{keysymControlLeft};
@@ -96,9 +106,60 @@ bool X11CopyKeystroke::send(const RunningApplication &application, bool focusedI
         xcb_test_fake_input(connection, XCB_KEY_PRESS, key, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
     for (auto key = keys.crbegin(); key != keys.crend(); ++key)
         xcb_test_fake_input(connection, XCB_KEY_RELEASE, *key, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
-    // A round trip: the keys have reached the server when `send` returns.
+    const QList<quint32> active = connection_.cardinals(connection_.root(), activeWindowAtom_, XCB_ATOM_WINDOW);
+    if (!active.isEmpty() && active.front() != XCB_WINDOW_NONE
+        && connection_.cardinals(active.front(), protocolsAtom_, XCB_ATOM_ATOM).contains(pingAtom_))
+        ping(active.front());
+    // A round trip: the keys (and the ping after them) have reached the server.
     const auto focus = xcbReply(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     return focus != nullptr;
+}
+
+// The server queues the ping behind the keys it made, and the application answers in the
+// order it reads its queue. The answer goes to the root window, for the window manager
+// and for clients that listen to the root's structure (Qt's answer) or substructure
+// (GTK's).
+void X11CopyKeystroke::ping(quint32 window)
+{
+    listenForPongs(true);
+    pendingPing_ = Ping{window, ++lastSerial_};
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = protocolsAtom_;
+    message.data.data32[0] = pingAtom_;
+    message.data.data32[1] = pendingPing_->serial;
+    message.data.data32[2] = window;
+    xcb_send_event(connection_.get(), 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
+}
+
+void X11CopyKeystroke::listenForPongs(bool listen)
+{
+    if (!listen)
+        pendingPing_.reset();
+    const quint32 mask = listen ? XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY
+                                : XCB_EVENT_MASK_NO_EVENT;
+    xcb_change_window_attributes(connection_.get(), connection_.root(), XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(connection_.get());
+}
+
+bool X11CopyKeystroke::keystrokeHandled()
+{
+    if (pongReceived_ || !pendingPing_)
+        return pongReceived_;
+    while (const auto event = xcbReply(xcb_poll_for_event(connection_.get()))) {
+        if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+            continue;
+        const auto *message = reinterpret_cast<const xcb_client_message_event_t *>(event.get());
+        if (message->type == protocolsAtom_ && message->data.data32[0] == pingAtom_
+            && message->data.data32[1] == pendingPing_->serial && message->data.data32[2] == pendingPing_->window) {
+            listenForPongs(false);
+            pongReceived_ = true;
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace tolvi

@@ -4,14 +4,18 @@
 //   tolvi-test-window TITLE field TEXT     a text field holding TEXT, all selected, and a password field
 //   tolvi-test-window TITLE password       the same, with the password field focused
 //   tolvi-test-window TITLE copies TEXT    no accessible text; Control+C puts TEXT on the clipboard
+//   tolvi-test-window TITLE copies-late TEXT  the same, a second and a half after the keystroke
 //   tolvi-test-window TITLE ignores-copy   no accessible text; Control+C does nothing
+//   tolvi-test-window TITLE document TEXT  a text edit holding TEXT, its lines paragraphs, all selected
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -46,11 +50,13 @@ public:
     }
 };
 
-// A surface that shows nothing to accessibility and copies only on request.
+// A surface that shows nothing to accessibility and copies only on request, at once or
+// after a delay.
 class CopySurface final : public QWidget {
 public:
-    explicit CopySurface(QString copied)
+    CopySurface(QString copied, std::chrono::milliseconds delay)
         : copied_(std::move(copied))
+        , delay_(delay)
     {
         setFocusPolicy(Qt::StrongFocus);
     }
@@ -59,12 +65,14 @@ protected:
     void keyPressEvent(QKeyEvent *event) override
     {
         report(event);
-        if (!copied_.isEmpty() && event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_C))
-            QApplication::clipboard()->setText(copied_);
+        if (copied_.isEmpty() || event->keyCombination() != QKeyCombination(Qt::ControlModifier, Qt::Key_C))
+            return;
+        QTimer::singleShot(delay_, this, [this] { QApplication::clipboard()->setText(copied_); });
     }
 
 private:
     QString copied_;
+    std::chrono::milliseconds delay_;
 };
 
 } // namespace
@@ -80,9 +88,16 @@ int main(int argc, char *argv[])
     window.setWindowTitle(arguments.value(1, QStringLiteral("Test window")));
     auto *layout = new QVBoxLayout(&window);
     QWidget *focused = nullptr;
-    if (mode == QLatin1String("copies") || mode == QLatin1String("ignores-copy")) {
-        focused = new CopySurface(mode == QLatin1String("copies") ? text : QString());
+    if (mode == QLatin1String("copies") || mode == QLatin1String("copies-late") || mode == QLatin1String("ignores-copy")) {
+        using namespace std::chrono_literals;
+        focused = new CopySurface(mode == QLatin1String("ignores-copy") ? QString() : text,
+                                  mode == QLatin1String("copies-late") ? 1500ms : 0ms);
         layout->addWidget(focused);
+    } else if (mode == QLatin1String("document")) {
+        auto *document = new QTextEdit;
+        document->setPlainText(text);
+        focused = document;
+        layout->addWidget(document);
     } else {
         auto *field = new QLineEdit(mode.isEmpty() ? QStringLiteral("some text") : text);
         auto *password = new QLineEdit(QStringLiteral("hunter2 secret"));
@@ -100,6 +115,8 @@ int main(int argc, char *argv[])
         focused->setFocus();
         if (auto *field = qobject_cast<QLineEdit *>(focused))
             field->selectAll();
+        if (auto *document = qobject_cast<QTextEdit *>(focused))
+            document->selectAll();
         std::printf("ready\n");
         std::fflush(stdout);
     });
