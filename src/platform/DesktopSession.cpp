@@ -96,7 +96,7 @@ void DesktopSession::makeX11Services(const QString &ownIdentifier)
 void DesktopSession::makeWaylandServices(const QString &ownIdentifier)
 {
     applications_ = std::make_unique<AtspiApplicationWatcher>(ownIdentifier);
-    primary_ = std::make_unique<WaylandPrimarySelection>();
+    primary_ = std::make_unique<WaylandPrimarySelection>(*applications_);
     keystroke_ = std::make_unique<NoKeystroke>();
     shortcut_ = std::make_unique<PortalGlobalShortcut>(QDBusConnection::sessionBus());
     kind_ = Kind::wayland;

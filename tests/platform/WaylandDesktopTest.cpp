@@ -101,15 +101,36 @@ TEST(WaylandDesktopTest, TheFrontmostApplicationFollowsActivation)
     EXPECT_EQ(watcher.application(gone), std::nullopt);
 }
 
-TEST(WaylandDesktopTest, PrimaryIsReadThroughDataControl)
+// The application in front, as the test says.
+class ScriptedFront final : public ApplicationWatcher {
+public:
+    std::optional<RunningApplication> frontmost() const override { return application(front); }
+    std::optional<RunningApplication> application(qint64 processId) const override
+    {
+        return RunningApplication{processId, QStringLiteral("app"), QStringLiteral("App")};
+    }
+    bool isTerminated(qint64) const override { return false; }
+    bool activate(qint64) override { return false; }
+    qint64 ownProcessId() const override { return 1; }
+    QString ownIdentifier() const override { return QStringLiteral("Tolvi"); }
+    QString settingsIdentifier() const override { return {}; }
+
+    qint64 front = 0;
+};
+
+TEST(WaylandDesktopTest, PrimaryIsReadThroughDataControlForTheApplicationThatSelected)
 {
-    WaylandPrimarySelection primary;
+    selectElsewhere(QByteArray("there before Tolvi"));
+    ScriptedFront applications;
+    WaylandPrimarySelection primary(applications);
     ASSERT_EQ(primary.path(), WaylandPrimarySelection::Path::dataControl) << "sway offers data-control";
-    const qint64 source = QCoreApplication::applicationPid();
+    const qint64 source = 4242;
+    const qint64 other = 4343;
+    EXPECT_EQ(test::await(primary.text(source)), SelectionText{}) << "whose selection this is, nobody can tell";
 
     struct Case {
         const char *name;
-        std::optional<QByteArray> selected;
+        QByteArray selected;
         SelectionText expected;
     };
     const QByteArray largest(maximumSelectionBytes, 'a');
@@ -118,14 +139,23 @@ TEST(WaylandDesktopTest, PrimaryIsReadThroughDataControl)
         {"UTF-8 text", QByteArray("早上好，朋友"), {QStringLiteral("早上好，朋友"), false}},
         {"the largest selection read", largest, {QString::fromLatin1(largest), false}},
         {"one byte more is refused", largest + 'a', {std::nullopt, true}},
-        {"nothing selected", std::nullopt, {}},
     };
+    applications.front = source;
     for (const Case &selection : cases) {
         SCOPED_TRACE(selection.name);
         selectElsewhere(selection.selected);
-        EXPECT_EQ(test::await(primary.text(source)), selection.expected);
+        EXPECT_TRUE(waitUntil([&] { return test::await(primary.text(source)) == selection.expected; }));
     }
-    selectElsewhere(QByteArray("for nobody"));
+    selectElsewhere(std::nullopt);
+    EXPECT_EQ(test::await(primary.text(source)), SelectionText{}) << "nothing selected";
+
+    // Selected while another application was in front: not the source's selection.
+    applications.front = other;
+    selectElsewhere(QByteArray("the other application's words"));
+    ASSERT_TRUE(waitUntil([&] { return primary.lastChangedWith() == other; }));
+    applications.front = source;
+    EXPECT_EQ(test::await(primary.text(source)), SelectionText{});
+    EXPECT_EQ(test::await(primary.text(other)).text, QStringLiteral("the other application's words"));
     EXPECT_EQ(test::await(primary.text(0)), SelectionText{}) << "read only for a known source application";
 }
 
@@ -170,7 +200,7 @@ TEST_F(WaylandReaderTest, ASelectionStaysReadableAfterTheApplicationLosesTheKeyb
         focus(other->pid());
         return session.applications().frontmost() && session.applications().frontmost()->processId == other->pid();
     }));
-    const auto element = test::await(session.elements().focusedElement(source->pid(), 5s));
+    const auto element = test::await(session.elements().focus(source->pid(), 5s)).element;
     ASSERT_TRUE(element);
     EXPECT_EQ(element->selection.text, QStringLiteral("Good morning"));
 }
@@ -190,14 +220,25 @@ TEST_F(WaylandReaderTest, WithoutASelectionTheReaderNeverCopies)
     EXPECT_EQ(session.clipboard().changeCount(), clipboardBefore);
 }
 
-TEST_F(WaylandReaderTest, ASelectionOnlyInPrimaryIsReadForTheSource)
+TEST_F(WaylandReaderTest, APrimarySelectionIsReadOnlyForTheApplicationThatMadeIt)
 {
     // A terminal or a toolkit without accessible text still sets PRIMARY.
     const auto source = gtkWindow(QStringLiteral("Source"), QStringLiteral("nothing selected here"),
                                   QStringLiteral("unselected"));
+    const auto other = gtkWindow(QStringLiteral("Other"), QStringLiteral("elsewhere"), QStringLiteral("button"));
+    auto &primary = static_cast<WaylandPrimarySelection &>(session.primary());
     ASSERT_TRUE(becomesSource(source->pid()));
     selectElsewhere(QByteArray("selected in a terminal"));
+    ASSERT_TRUE(waitUntil([&] { return primary.lastChangedWith() == source->pid(); }));
     EXPECT_EQ(read(), QStringLiteral("selected in a terminal"));
+
+    // Selected in the other application; its user then went back to the source.
+    ASSERT_TRUE(becomesSource(other->pid()));
+    selectElsewhere(QByteArray("selected in the other application"));
+    ASSERT_TRUE(waitUntil([&] { return primary.lastChangedWith() == other->pid(); }));
+    ASSERT_TRUE(becomesSource(source->pid()));
+    EXPECT_EQ(test::awaitError<SelectionError>(reader.readSelection(CancellationToken())).code(),
+              SelectionError::Code::noSelection);
 }
 
 } // namespace

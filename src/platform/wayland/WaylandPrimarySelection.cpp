@@ -11,24 +11,67 @@
 
 namespace tolvi {
 
-WaylandPrimarySelection::WaylandPrimarySelection(std::chrono::milliseconds timeout)
-    : timeout_(timeout)
+WaylandPrimarySelection::WaylandPrimarySelection(ApplicationWatcher &applications, std::chrono::milliseconds timeout)
+    : applications_(applications)
+    , timeout_(timeout)
 {
     if (WaylandCompositor::offersDataControl(WaylandCompositor::globals())
         && !QStandardPaths::findExecutable(QStringLiteral("wl-paste")).isEmpty()) {
         path_ = Path::dataControl;
+        // Whether a selection is there already decides whether the watch's first report
+        // is an old one.
+        startState_.setStandardInputFile(QProcess::nullDevice());
+        startState_.setStandardOutputFile(QProcess::nullDevice());
+        startState_.setStandardErrorFile(QProcess::nullDevice());
+        QObject::connect(&startState_, &QProcess::finished, &startState_, [this](int status, QProcess::ExitStatus exit) {
+            followChanges(exit == QProcess::NormalExit && status == 0);
+        });
+        startState_.start(QStringLiteral("wl-paste"), {QStringLiteral("--primary"), QStringLiteral("--list-types")});
         return;
     }
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         return;
     try {
-        xwayland_ = std::make_unique<X11PrimarySelection>(QString(), timeout, X11PrimarySelection::Owner::cannotBeTold);
+        xwayland_ = std::make_unique<X11PrimarySelection>(QString(), timeout);
         path_ = Path::xwayland;
     } catch (const PlatformError &) {
     }
 }
 
-WaylandPrimarySelection::~WaylandPrimarySelection() = default;
+WaylandPrimarySelection::~WaylandPrimarySelection()
+{
+    for (QProcess *process : {&startState_, &changes_}) {
+        process->disconnect();
+        process->kill();
+        process->waitForFinished(1000);
+    }
+}
+
+void WaylandPrimarySelection::followChanges(bool selectedAtStart)
+{
+    skipReport_ = selectedAtStart;
+    changes_.setStandardInputFile(QProcess::nullDevice());
+    changes_.setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(&changes_, &QProcess::readyReadStandardOutput, &changes_, [this] {
+        const int reports = changes_.readAllStandardOutput().count('\n');
+        for (int i = 0; i < reports; ++i)
+            noteChange();
+    });
+    // The command takes each new selection from its input and reports it with a line.
+    changes_.start(QStringLiteral("wl-paste"), {QStringLiteral("--primary"), QStringLiteral("--watch"),
+                                                QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                                                QStringLiteral("cat >/dev/null; echo")});
+}
+
+void WaylandPrimarySelection::noteChange()
+{
+    if (skipReport_) {
+        skipReport_ = false;
+        return;
+    }
+    const auto frontmost = applications_.frontmost();
+    changedWith_ = frontmost ? std::optional(frontmost->processId) : std::nullopt;
+}
 
 QCoro::Task<SelectionText> WaylandPrimarySelection::text(qint64 ownerProcessId)
 {
@@ -36,6 +79,8 @@ QCoro::Task<SelectionText> WaylandPrimarySelection::text(qint64 ownerProcessId)
         co_return SelectionText{};
     switch (path_) {
     case Path::dataControl:
+        if (changedWith_ != ownerProcessId)
+            co_return SelectionText{};
         co_return co_await readThroughDataControl();
     case Path::xwayland:
         co_return co_await xwayland_->text(ownerProcessId);

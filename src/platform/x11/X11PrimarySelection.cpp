@@ -35,10 +35,9 @@ int eventType(const xcb_generic_event_t *event)
 
 } // namespace
 
-X11PrimarySelection::X11PrimarySelection(const QString &display, std::chrono::milliseconds timeout, Owner owner)
+X11PrimarySelection::X11PrimarySelection(const QString &display, std::chrono::milliseconds timeout)
     : connection_(display)
     , timeout_(timeout)
-    , ownerRule_(owner)
     , atoms_{connection_.atom("_NET_WM_PID"), connection_.atom("UTF8_STRING"), connection_.atom("INCR"),
              connection_.atom("TOLVI_SELECTION")}
     , requestor_(xcb_generate_id(connection_.get()))
@@ -159,7 +158,7 @@ QCoro::Task<SelectionText> X11PrimarySelection::text(qint64 ownerProcessId)
 SelectionText X11PrimarySelection::read(qint64 ownerProcessId) const
 {
     const quint32 before = owner();
-    if (before == XCB_WINDOW_NONE || (ownerRule_ == Owner::checked && processOf(before) != ownerProcessId))
+    if (before == XCB_WINDOW_NONE || processOf(before) != ownerProcessId)
         return {};
     SelectionText selection;
     if (const Converted utf8 = convert(atoms_.utf8String); utf8.bytes || utf8.tooLarge)

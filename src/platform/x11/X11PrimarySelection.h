@@ -10,18 +10,13 @@ namespace tolvi {
 
 // The PRIMARY selection, X11's "selected text", read only when the window owning it
 // belongs to the given process. The owner's process comes from the X-Resource extension
-// (the client that created the window), else the window's `_NET_WM_PID`. Under XWayland
-// the owner is the compositor's bridge whatever application made the selection, and the
-// owner cannot be told. The text is
+// (the client that created the window), else the window's `_NET_WM_PID`. The text is
 // converted on a connection and a thread of its own and waited for at most `timeout`;
 // a selection larger than `maximumSelectionBytes` is refused without reading the rest.
 class X11PrimarySelection final : public PrimarySelection {
 public:
-    enum class Owner { checked, cannotBeTold };
-
     explicit X11PrimarySelection(const QString &display = {},
-                                 std::chrono::milliseconds timeout = std::chrono::seconds(1),
-                                 Owner owner = Owner::checked);
+                                 std::chrono::milliseconds timeout = std::chrono::seconds(1));
 
     QCoro::Task<SelectionText> text(qint64 ownerProcessId) override;
     // The process owning the selection; absent when nobody owns it or it cannot be told.
@@ -46,7 +41,6 @@ private:
 
     XcbConnection connection_;
     std::chrono::milliseconds timeout_;
-    Owner ownerRule_;
     Atoms atoms_;
     quint32 requestor_;
     SerialWorker worker_; // last: finishes its work before the rest goes
