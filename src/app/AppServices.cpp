@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QSystemTrayIcon>
 #include <QTimer>
 
 namespace tolvi {
@@ -150,6 +151,11 @@ QString AppServices::shortcutBinding() const
 {
     return platform_.settings.string(Key::translationShortcut) == QLatin1String("none") ? QString()
                                                                                          : platform_.shortcut.boundTrigger();
+}
+
+bool AppServices::hasTrayItem() const
+{
+    return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 void AppServices::showSelectionPanel()

@@ -76,6 +76,7 @@ public:
     QSet<QString> systemLanguageCodes() const override { return systemLanguageCodes_; }
     QString shortcutError() const override { return shortcutError_; }
     QString shortcutBinding() const override;
+    bool hasTrayItem() const override;
     void showSelectionPanel() override;
     // Opens the one Settings window, or brings it forward when it is open.
     void openSettings() override;

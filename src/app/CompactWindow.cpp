@@ -76,6 +76,12 @@ void CompactWindow::setAlwaysOnTop(bool onTop)
         setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
 }
 
+void CompactWindow::closeEvent(QCloseEvent *event)
+{
+    delete content_;
+    QWidget::closeEvent(event);
+}
+
 void CompactWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {

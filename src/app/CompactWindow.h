@@ -38,6 +38,9 @@ public:
     ContentView *content() const { return content_; }
 
 protected:
+    // Closing (Escape, the window's close button) ends the translation window's work at
+    // once: a read still under way must not go on to type into the source.
+    void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -11,6 +11,7 @@ public:
     QSet<QString> systemLanguageCodes() const override { return codes; }
     QString shortcutError() const override { return problem; }
     QString shortcutBinding() const override { return binding; }
+    bool hasTrayItem() const override { return trayItem; }
     void showSelectionPanel() override { ++panelsShown; }
     void openSettings() override { ++settingsOpened; }
 
@@ -35,6 +36,7 @@ public:
     QSet<QString> codes{QStringLiteral("en"), QStringLiteral("es")};
     QString problem;
     QString binding;
+    bool trayItem = true;
     int panelsShown = 0;
     int settingsOpened = 0;
 };

@@ -1011,5 +1011,13 @@
         <source>默认引擎</source>
         <translation>المحرك الافتراضي</translation>
     </message>
+    <message>
+        <source>请在原应用选中文字，再按 %@。</source>
+        <translation>حدِّد النص في التطبيق، ثم اضغط %@.</translation>
+    </message>
+    <message>
+        <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
+        <translation>حدِّد النص في التطبيق، ثم اختر «ترجمة النص المحدد» من قائمة «ترجمة» في النافذة الرئيسية.</translation>
+    </message>
 </context>
 </TS>

@@ -1011,5 +1011,13 @@
         <source>默认引擎</source>
         <translation>ডিফল্ট ইঞ্জিন</translation>
     </message>
+    <message>
+        <source>请在原应用选中文字，再按 %@。</source>
+        <translation>অ্যাপে টেক্সট নির্বাচন করুন, তারপর %@ চাপুন।</translation>
+    </message>
+    <message>
+        <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
+        <translation>অ্যাপে টেক্সট নির্বাচন করুন, তারপর প্রধান উইন্ডোর “অনুবাদ করুন” মেনু থেকে “নির্বাচিত টেক্সট অনুবাদ করুন” বেছে নিন।</translation>
+    </message>
 </context>
 </TS>

@@ -1011,5 +1011,13 @@
         <source>默认引擎</source>
         <translation>Výchozí modul</translation>
     </message>
+    <message>
+        <source>请在原应用选中文字，再按 %@。</source>
+        <translation>Vyberte text v aplikaci a poté stiskněte %@.</translation>
+    </message>
+    <message>
+        <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
+        <translation>Vyberte text v aplikaci a poté v hlavním okně zvolte v nabídce „Přeložit“ položku „Přeložit vybraný text“.</translation>
+    </message>
 </context>
 </TS>

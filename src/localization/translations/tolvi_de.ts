@@ -1011,5 +1011,13 @@
         <source>默认引擎</source>
         <translation>Standard-Übersetzungsmodul</translation>
     </message>
+    <message>
+        <source>请在原应用选中文字，再按 %@。</source>
+        <translation>Wählen Sie in der Anwendung Text aus und drücken Sie dann %@.</translation>
+    </message>
+    <message>
+        <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
+        <translation>Wählen Sie in der Anwendung Text aus und wählen Sie dann im Hauptfenster im Menü „Übersetzen“ den Eintrag „Ausgewählten Text übersetzen“.</translation>
+    </message>
 </context>
 </TS>

@@ -1011,5 +1011,13 @@
         <source>默认引擎</source>
         <translation>Default Engine</translation>
     </message>
+    <message>
+        <source>请在原应用选中文字，再按 %@。</source>
+        <translation>Select text in the app, then press %@.</translation>
+    </message>
+    <message>
+        <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
+        <translation>Select text in the app, then choose “Translate Selected Text” from the main window’s “Translate” menu.</translation>
+    </message>
 </context>
 </TS>

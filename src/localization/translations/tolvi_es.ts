@@ -1011,5 +1011,13 @@
         <source>默认引擎</source>
         <translation>Motor predeterminado</translation>
     </message>
+    <message>
+        <source>请在原应用选中文字，再按 %@。</source>
+        <translation>Seleccione texto en la aplicación y pulse %@.</translation>
+    </message>
+    <message>
+        <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
+        <translation>Seleccione texto en la aplicación y elija «Traducir texto seleccionado» en el menú «Traducir» de la ventana principal.</translation>
+    </message>
 </context>
 </TS>

@@ -1011,5 +1011,13 @@
         <source>默认引擎</source>
         <translation>موتور پیش‌فرض</translation>
     </message>
+    <message>
+        <source>请在原应用选中文字，再按 %@。</source>
+        <translation>متن را در برنامه انتخاب کنید، سپس %@ را فشار دهید.</translation>
+    </message>
+    <message>
+        <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
+        <translation>متن را در برنامه انتخاب کنید، سپس از منوی «ترجمه» در پنجرهٔ اصلی، «ترجمهٔ متن انتخاب‌شده» را برگزینید.</translation>
+    </message>
 </context>
 </TS>

@@ -1011,5 +1011,13 @@
         <source>默认引擎</source>
         <translation>Default na engine</translation>
     </message>
+    <message>
+        <source>请在原应用选中文字，再按 %@。</source>
+        <translation>Pumili ng teksto sa app, pagkatapos ay pindutin ang %@.</translation>
+    </message>
+    <message>
+        <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
+        <translation>Pumili ng teksto sa app, pagkatapos ay piliin ang “Isalin ang napiling teksto” sa menu na “Isalin” ng pangunahing window.</translation>
+    </message>
 </context>
 </TS>

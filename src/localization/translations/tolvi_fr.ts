@@ -1011,5 +1011,13 @@
         <source>默认引擎</source>
         <translation>Moteur par défaut</translation>
     </message>
+    <message>
+        <source>请在原应用选中文字，再按 %@。</source>
+        <translation>Sélectionnez du texte dans l’application, puis appuyez sur %@.</translation>
+    </message>
+    <message>
+        <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
+        <translation>Sélectionnez du texte dans l’application, puis choisissez « Traduire le texte sélectionné » dans le menu « Traduire » de la fenêtre principale.</translation>
+    </message>
 </context>
 </TS>

@@ -1011,5 +1011,13 @@
         <source>默认引擎</source>
         <translation>ડિફૉલ્ટ એન્જિન</translation>
     </message>
+    <message>
+        <source>请在原应用选中文字，再按 %@。</source>
+        <translation>ઍપમાં ટેક્સ્ટ પસંદ કરો, પછી %@ દબાવો.</translation>
+    </message>
+    <message>
+        <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
+        <translation>ઍપમાં ટેક્સ્ટ પસંદ કરો, પછી મુખ્ય વિન્ડોના “અનુવાદ કરો” મેનૂમાંથી “પસંદ કરેલી ટેક્સ્ટનો અનુવાદ કરો” પસંદ કરો.</translation>
+    </message>
 </context>
 </TS>

@@ -1011,5 +1011,13 @@
         <source>默认引擎</source>
         <translation>מנוע ברירת מחדל</translation>
     </message>
+    <message>
+        <source>请在原应用选中文字，再按 %@。</source>
+        <translation>יש לבחור טקסט ביישום, ואז ללחוץ על %@.</translation>
+    </message>
+    <message>
+        <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
+        <translation>יש לבחור טקסט ביישום, ואז לבחור „תרגום הטקסט הנבחר” מהתפריט „תרגום” בחלון הראשי.</translation>
+    </message>
 </context>
 </TS>

@@ -1011,5 +1011,13 @@
         <source>默认引擎</source>
         <translation>डिफ़ॉल्ट इंजन</translation>
     </message>
+    <message>
+        <source>请在原应用选中文字，再按 %@。</source>
+        <translation>ऐप में टेक्स्ट चुनें, फिर %@ दबाएँ।</translation>
+    </message>
+    <message>
+        <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
+        <translation>ऐप में टेक्स्ट चुनें, फिर मुख्य विंडो के “अनुवाद करें” मेनू से “चयनित टेक्स्ट का अनुवाद करें” चुनें।</translation>
+    </message>
 </context>
 </TS>

@@ -1011,5 +1011,13 @@
         <source>默认引擎</source>
         <translation>Mesin bawaan</translation>
     </message>
+    <message>
+        <source>请在原应用选中文字，再按 %@。</source>
+        <translation>Pilih teks di aplikasi, lalu tekan %@.</translation>
+    </message>
+    <message>
+        <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
+        <translation>Pilih teks di aplikasi, lalu pilih “Terjemahkan teks terpilih” dari menu “Terjemahkan” di jendela utama.</translation>
+    </message>
 </context>
 </TS>

@@ -1011,5 +1011,13 @@
         <source>默认引擎</source>
         <translation>Motore predefinito</translation>
     </message>
+    <message>
+        <source>请在原应用选中文字，再按 %@。</source>
+        <translation>Seleziona del testo nell’app, quindi premi %@.</translation>
+    </message>
+    <message>
+        <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
+        <translation>Seleziona del testo nell’app, quindi scegli «Traduci il testo selezionato» dal menu «Traduci» della finestra principale.</translation>
+    </message>
 </context>
 </TS>

@@ -1011,5 +1011,13 @@
         <source>默认引擎</source>
         <translation>デフォルトのエンジン</translation>
     </message>
+    <message>
+        <source>请在原应用选中文字，再按 %@。</source>
+        <translation>アプリでテキストを選択してから、%@ を押してください。</translation>
+    </message>
+    <message>
+        <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
+        <translation>アプリでテキストを選択してから、メインウインドウの「翻訳」メニューで「選択したテキストを翻訳」を選んでください。</translation>
+    </message>
 </context>
 </TS>

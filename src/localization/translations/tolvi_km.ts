@@ -1011,5 +1011,13 @@
         <source>默认引擎</source>
         <translation>ម៉ាស៊ីនបកប្រែលំនាំដើម</translation>
     </message>
+    <message>
+        <source>请在原应用选中文字，再按 %@。</source>
+        <translation>ជ្រើសរើសអត្ថបទក្នុងកម្មវិធី បន្ទាប់មកចុច %@។</translation>
+    </message>
+    <message>
+        <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
+        <translation>ជ្រើសរើសអត្ថបទក្នុងកម្មវិធី បន្ទាប់មកជ្រើស «បកប្រែអត្ថបទដែលបានជ្រើសរើស» ពីម៉ឺនុយ «បកប្រែ» នៃបង្អួចមេ។</translation>
+    </message>
 </context>
 </TS>

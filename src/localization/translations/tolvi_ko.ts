@@ -1011,5 +1011,13 @@
         <source>默认引擎</source>
         <translation>기본 엔진</translation>
     </message>
+    <message>
+        <source>请在原应用选中文字，再按 %@。</source>
+        <translation>앱에서 텍스트를 선택한 다음 %@ 키를 누르십시오.</translation>
+    </message>
+    <message>
+        <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
+        <translation>앱에서 텍스트를 선택한 다음 기본 창의 ‘번역’ 메뉴에서 ‘선택한 텍스트 번역’을 선택하십시오.</translation>
+    </message>
 </context>
 </TS>

@@ -1011,5 +1011,13 @@
         <source>默认引擎</source>
         <translation>डीफॉल्ट इंजिन</translation>
     </message>
+    <message>
+        <source>请在原应用选中文字，再按 %@。</source>
+        <translation>ॲपमध्ये मजकूर निवडा, त्यानंतर %@ दाबा.</translation>
+    </message>
+    <message>
+        <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
+        <translation>ॲपमध्ये मजकूर निवडा, त्यानंतर मुख्य विंडोच्या “भाषांतर करा” मेनूमधून “निवडलेल्या मजकुराचे भाषांतर करा” निवडा.</translation>
+    </message>
 </context>
 </TS>

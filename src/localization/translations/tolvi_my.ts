@@ -1011,5 +1011,13 @@
         <source>默认引擎</source>
         <translation>မူလ အင်ဂျင်</translation>
     </message>
+    <message>
+        <source>请在原应用选中文字，再按 %@。</source>
+        <translation>အက်ပ်တွင် စာသားကို ရွေးပြီး %@ ကို နှိပ်ပါ။</translation>
+    </message>
+    <message>
+        <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
+        <translation>အက်ပ်တွင် စာသားကို ရွေးပြီး ပင်မဝင်းဒိုး၏ “ဘာသာပြန်ရန်” မီနူးမှ “ရွေးထားသော စာသားကို ဘာသာပြန်ရန်” ကို ရွေးပါ။</translation>
+    </message>
 </context>
 </TS>

@@ -1011,5 +1011,13 @@
         <source>默认引擎</source>
         <translation>Standaardvertaalmachine</translation>
     </message>
+    <message>
+        <source>请在原应用选中文字，再按 %@。</source>
+        <translation>Selecteer tekst in de app en druk daarna op %@.</translation>
+    </message>
+    <message>
+        <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
+        <translation>Selecteer tekst in de app en kies daarna „Geselecteerde tekst vertalen” in het menu „Vertalen” van het hoofdvenster.</translation>
+    </message>
 </context>
 </TS>

@@ -1011,5 +1011,13 @@
         <source>默认引擎</source>
         <translation>Domyślny silnik</translation>
     </message>
+    <message>
+        <source>请在原应用选中文字，再按 %@。</source>
+        <translation>Zaznacz tekst w aplikacji, a następnie naciśnij %@.</translation>
+    </message>
+    <message>
+        <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
+        <translation>Zaznacz tekst w aplikacji, a następnie wybierz „Przetłumacz zaznaczony tekst” z menu „Przetłumacz” w oknie głównym.</translation>
+    </message>
 </context>
 </TS>

@@ -1011,5 +1011,13 @@
         <source>默认引擎</source>
         <translation>Mecanismo padrão</translation>
     </message>
+    <message>
+        <source>请在原应用选中文字，再按 %@。</source>
+        <translation>Selecione o texto no aplicativo e pressione %@.</translation>
+    </message>
+    <message>
+        <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
+        <translation>Selecione o texto no aplicativo e escolha “Traduzir texto selecionado” no menu “Traduzir” da janela principal.</translation>
+    </message>
 </context>
 </TS>

@@ -1011,5 +1011,13 @@
         <source>默认引擎</source>
         <translation>Движок по умолчанию</translation>
     </message>
+    <message>
+        <source>请在原应用选中文字，再按 %@。</source>
+        <translation>Выделите текст в приложении, затем нажмите %@.</translation>
+    </message>
+    <message>
+        <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
+        <translation>Выделите текст в приложении, затем выберите «Перевести выделенный текст» в меню «Перевести» главного окна.</translation>
+    </message>
 </context>
 </TS>

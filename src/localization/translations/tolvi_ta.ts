@@ -1011,5 +1011,13 @@
         <source>默认引擎</source>
         <translation>இயல்புப் பொறி</translation>
     </message>
+    <message>
+        <source>请在原应用选中文字，再按 %@。</source>
+        <translation>ஆப்ஸில் உரையைத் தேர்ந்தெடுத்து, பிறகு %@ ஐ அழுத்தவும்.</translation>
+    </message>
+    <message>
+        <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
+        <translation>ஆப்ஸில் உரையைத் தேர்ந்தெடுத்து, பிறகு முதன்மைச் சாளரத்தின் “மொழிபெயர்” மெனுவில் “தேர்ந்தெடுத்த உரையை மொழிபெயர்” என்பதைத் தேர்வுசெய்யவும்.</translation>
+    </message>
 </context>
 </TS>

@@ -1011,5 +1011,13 @@
         <source>默认引擎</source>
         <translation>డిఫాల్ట్ ఇంజిన్</translation>
     </message>
+    <message>
+        <source>请在原应用选中文字，再按 %@。</source>
+        <translation>యాప్‌లో వచనాన్ని ఎంచుకుని, ఆపై %@ నొక్కండి.</translation>
+    </message>
+    <message>
+        <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
+        <translation>యాప్‌లో వచనాన్ని ఎంచుకుని, ఆపై ప్రధాన విండోలోని “అనువదించు” మెనూ నుండి “ఎంచుకున్న వచనాన్ని అనువదించు” ఎంచుకోండి.</translation>
+    </message>
 </context>
 </TS>

@@ -1011,5 +1011,13 @@
         <source>默认引擎</source>
         <translation>เอนจินเริ่มต้น</translation>
     </message>
+    <message>
+        <source>请在原应用选中文字，再按 %@。</source>
+        <translation>เลือกข้อความในแอป แล้วกด %@</translation>
+    </message>
+    <message>
+        <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
+        <translation>เลือกข้อความในแอป แล้วเลือก “แปลข้อความที่เลือก” จากเมนู “แปล” ในหน้าต่างหลัก</translation>
+    </message>
 </context>
 </TS>

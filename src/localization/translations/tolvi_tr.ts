@@ -1011,5 +1011,13 @@
         <source>默认引擎</source>
         <translation>Varsayılan Motor</translation>
     </message>
+    <message>
+        <source>请在原应用选中文字，再按 %@。</source>
+        <translation>Uygulamada metni seçin, ardından %@ tuşlarına basın.</translation>
+    </message>
+    <message>
+        <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
+        <translation>Uygulamada metni seçin, ardından ana penceredeki “Çevir” menüsünden “Seçili Metni Çevir” öğesini seçin.</translation>
+    </message>
 </context>
 </TS>

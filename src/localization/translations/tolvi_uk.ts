@@ -1011,5 +1011,13 @@
         <source>默认引擎</source>
         <translation>Типовий рушій</translation>
     </message>
+    <message>
+        <source>请在原应用选中文字，再按 %@。</source>
+        <translation>Виділіть текст у застосунку, а потім натисніть %@.</translation>
+    </message>
+    <message>
+        <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
+        <translation>Виділіть текст у застосунку, а потім виберіть «Перекласти виділений текст» у меню «Перекласти» головного вікна.</translation>
+    </message>
 </context>
 </TS>

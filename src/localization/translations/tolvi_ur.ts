@@ -1011,5 +1011,13 @@
         <source>默认引擎</source>
         <translation>ڈیفالٹ انجن</translation>
     </message>
+    <message>
+        <source>请在原应用选中文字，再按 %@。</source>
+        <translation>ایپ میں متن منتخب کریں، پھر %@ دبائیں۔</translation>
+    </message>
+    <message>
+        <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
+        <translation>ایپ میں متن منتخب کریں، پھر مرکزی ونڈو کے ”ترجمہ کریں“ مینو سے ”منتخب متن کا ترجمہ کریں“ چنیں۔</translation>
+    </message>
 </context>
 </TS>

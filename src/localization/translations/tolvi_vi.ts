@@ -1011,5 +1011,13 @@
         <source>默认引擎</source>
         <translation>Công cụ mặc định</translation>
     </message>
+    <message>
+        <source>请在原应用选中文字，再按 %@。</source>
+        <translation>Chọn văn bản trong ứng dụng, sau đó nhấn %@.</translation>
+    </message>
+    <message>
+        <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
+        <translation>Chọn văn bản trong ứng dụng, sau đó chọn “Dịch văn bản đã chọn” trong menu “Dịch” của cửa sổ chính.</translation>
+    </message>
 </context>
 </TS>

@@ -20,6 +20,8 @@ public:
     // The trigger the desktop bound for the shortcut, in its own words; empty where the
     // chosen combination is taken as it is.
     virtual QString shortcutBinding() const = 0;
+    // Whether the desktop shows Tolvi's tray item.
+    virtual bool hasTrayItem() const = 0;
     virtual void showSelectionPanel() = 0;
     virtual void openSettings() = 0;
 

@@ -71,6 +71,8 @@ ContentController::ContentController(Environment environment, bool isCompact, st
             &ContentController::captureMethodChanged);
     connect(&environment_.services, &WindowServices::systemLanguageCodesChanged, this,
             &ContentController::languageOptionsChanged);
+    for (const auto signal : {&WindowServices::shortcutErrorChanged, &WindowServices::shortcutBindingChanged})
+        connect(&environment_.services, signal, this, &ContentController::shortcutStateChanged);
     wasBusy_ = isBusy();
     elapsedTick_.setInterval(1000);
     connect(&elapsedTick_, &QTimer::timeout, this, &ContentController::elapsedSecondsChanged);
@@ -538,6 +540,9 @@ void ContentController::onSettingChanged(SettingsStore::Key key)
     case Key::translationFontSize:
         Q_EMIT appearanceChanged();
         return;
+    case Key::translationShortcut:
+        Q_EMIT shortcutStateChanged();
+        return;
     default:
         return;
     }
@@ -552,6 +557,17 @@ void ContentController::onModelsChanged()
     Q_EMIT q4DownloadChanged();
     if (present && selectedEngine() == EngineIdentifier::hymtQ4)
         applySettingsChange(true);
+}
+
+ContentController::ShortcutState ContentController::shortcutState() const
+{
+    return {environment_.settings.string(Key::translationShortcut), environment_.services.shortcutError(),
+            environment_.services.shortcutBinding()};
+}
+
+bool ContentController::hasTrayItem() const
+{
+    return environment_.services.hasTrayItem();
 }
 
 void ContentController::copyResult()

@@ -106,6 +106,15 @@ public:
     bool needsPermission() const;
     QString captureMethod() const;
     bool showsQ4Download() const;
+    // The global shortcut and the tray item, which the selection panel's empty state
+    // names as the way to bring it a selection.
+    struct ShortcutState {
+        QString choice;  // the translationShortcut setting
+        QString problem; // the shortcut's last problem; empty when there is none
+        QString binding; // the desktop's own words for the trigger it bound; may be empty
+    };
+    ShortcutState shortcutState() const;
+    bool hasTrayItem() const;
 
     void setText(const QString &value);
     void setSource(const QString &value);
@@ -158,6 +167,7 @@ Q_SIGNALS:
     void captureMethodChanged();
     void languageOptionsChanged();
     void q4DownloadChanged();
+    void shortcutStateChanged();
 
 private:
     // Held by every running task of the window.

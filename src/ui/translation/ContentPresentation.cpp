@@ -38,4 +38,18 @@ QString measurement(const std::optional<BenchmarkReport> &report, const QString 
         + AppLocalization::format(QStringLiteral("%.0f 毫秒"), {report->samples.first().milliseconds}, preference);
 }
 
+QString selectionHint(const ContentController::ShortcutState &shortcut, bool hasTrayItem, const QString &preference)
+{
+    if (shortcut.choice != QLatin1String("none") && shortcut.problem.isEmpty()) {
+        const QString trigger = !shortcut.binding.isEmpty() ? shortcut.binding
+            : AppLocalization::text(shortcut.choice == QLatin1String("space") ? QStringLiteral("⌃⌥Space")
+                                                                              : QStringLiteral("⌃⌥T"),
+                                    preference);
+        return AppLocalization::format(QStringLiteral("请在原应用选中文字，再按 %@。"), {trigger}, preference);
+    }
+    if (hasTrayItem)
+        return AppLocalization::text(QStringLiteral("请在原应用选中文字，再点菜单栏翻译图标。"), preference);
+    return AppLocalization::text(QStringLiteral("请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。"), preference);
+}
+
 } // namespace tolvi::ContentPresentation

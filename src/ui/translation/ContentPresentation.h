@@ -16,4 +16,9 @@ QString phaseLine(LoadingPhase phase, const QString &activeEngine, const QString
 // without samples.
 QString measurement(const std::optional<BenchmarkReport> &report, const QString &preference);
 
+// How the user brings a selection to the selection panel on this desktop, for its empty
+// state: the shortcut when one works (in the desktop's own words where it bound it),
+// otherwise the tray item where the desktop shows one, otherwise the main window's menu.
+QString selectionHint(const ContentController::ShortcutState &shortcut, bool hasTrayItem, const QString &preference);
+
 } // namespace tolvi::ContentPresentation

@@ -338,7 +338,8 @@ void ContentView::connectController()
                           &ContentController::selectedEngineChanged, &ContentController::rephraseStyleChanged,
                           &ContentController::appearanceChanged,    &ContentController::interfaceLanguageChanged,
                           &ContentController::permissionChanged,    &ContentController::captureMethodChanged,
-                          &ContentController::languageOptionsChanged, &ContentController::q4DownloadChanged};
+                          &ContentController::languageOptionsChanged, &ContentController::q4DownloadChanged,
+                          &ContentController::shortcutStateChanged};
     for (const auto signal : signals)
         connect(controller, signal, this, &ContentView::render);
 }
@@ -491,8 +492,9 @@ void ContentView::renderPanes(const QString &language)
     setPlainText(sourceText_, state.text());
     sourceText_->setEnabled(compact || !running);
     if (compact)
-        sourceText_->setPlaceholderText(running ? text("正在获取选中文字…")
-                                                : text("请在原应用选中文字，再点菜单栏翻译图标。"));
+        sourceText_->setPlaceholderText(
+            running ? text("正在获取选中文字…")
+                    : ContentPresentation::selectionHint(state.shortcutState(), state.hasTrayItem(), language));
 
     setLabel(resultPane_, state.resultIsRephrase() ? text("润色结果") : text("译文"));
     output_->setAccessibleName(resultPane_->title());

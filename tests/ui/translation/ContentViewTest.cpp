@@ -208,6 +208,38 @@ TEST_F(ContentViewTest, TheQ4DownloadAppearsWhileItsModelIsMissing)
     EXPECT_FALSE(named<QWidget>(window, QStringLiteral("下载模型（1.13 GB）"))->isVisible());
 }
 
+TEST_F(ContentViewTest, TheEmptyPanelSaysHowASelectionComesToIt)
+{
+    const ContentView &window = show(true);
+    const auto *pane = named<QPlainTextEdit>(window, QStringLiteral("选中的原文"));
+    ASSERT_TRUE(pane);
+    ASSERT_TRUE(waitUntil([&] { return !controllers.last()->isRunning(); }));
+    const struct {
+        const char *shortcut;
+        const char *problem;
+        const char *binding;
+        bool trayItem;
+        const char *hint;
+    } cases[] = {
+        {"t", "", "", true, "请在原应用选中文字，再按 Ctrl+Alt+T。"},
+        {"space", "", "", false, "请在原应用选中文字，再按 Ctrl+Alt+Space。"},
+        // In the desktop's own words where its portal bound the shortcut.
+        {"t", "", "Super+T", true, "请在原应用选中文字，再按 Super+T。"},
+        // A shortcut that did not work is not offered; the tray item is, where there is one.
+        {"t", "快捷键可能被其他应用占用（10），请换一个。", "", true, "请在原应用选中文字，再点系统托盘中的翻译图标。"},
+        {"none", "", "", true, "请在原应用选中文字，再点系统托盘中的翻译图标。"},
+        {"none", "", "", false, "请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。"},
+    };
+    for (const auto &c : cases) {
+        services.trayItem = c.trayItem;
+        services.setShortcutBinding(QString::fromUtf8(c.binding));
+        services.setShortcutError(QString::fromUtf8(c.problem));
+        settings.setString(Key::translationShortcut, QString::fromUtf8(c.shortcut));
+        EXPECT_TRUE(waitUntil([&] { return pane->placeholderText() == QString::fromUtf8(c.hint); }))
+            << c.hint << " <- " << pane->placeholderText().toStdString();
+    }
+}
+
 TEST_F(ContentViewTest, ExportsTheReportThroughASaveDialog)
 {
     ContentView &window = show(false);
