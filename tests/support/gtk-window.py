@@ -5,13 +5,15 @@
 # for a field; FIELD "unselected" focuses the text field with nothing selected; FIELD
 # "button" focuses a button, leaving every selection, PRIMARY's too, as it was. TEXT
 # "@PATH" is read from the file PATH. Prints "ready" once the window is shown and the
-# field focused.
+# field focused, "focus in" and "focus out" when the window gets and loses the keyboard,
+# and "key NAME" for each key pressed in it (GDK's key names: "a", "Escape").
+# A fourth argument "maximized" fills the screen with the window.
 import sys
 
 import gi
 
 gi.require_version("Gtk", "3.0")
-from gi.repository import GLib, Gtk  # noqa: E402
+from gi.repository import Gdk, GLib, Gtk  # noqa: E402
 
 title, text, focused = sys.argv[1], sys.argv[2], sys.argv[3]
 if text.startswith("@"):
@@ -32,6 +34,12 @@ box.pack_start(password, False, False, 0)
 box.pack_start(button, False, False, 0)
 window.add(box)
 window.connect("destroy", Gtk.main_quit)
+window.connect("focus-in-event", lambda *_: print("focus in", flush=True) and False)
+window.connect("focus-out-event", lambda *_: print("focus out", flush=True) and False)
+window.connect("key-press-event",
+               lambda _, event: print("key " + Gdk.keyval_name(event.keyval), flush=True) and False)
+if sys.argv[4:] == ["maximized"]:
+    window.maximize()
 window.show_all()
 
 
