@@ -108,6 +108,21 @@ protected:
             && waitUntil([&] { return linesOf(*source, QStringLiteral("key Shift_L")) > before; });
     }
 
+    // Presses the shortcut until the panel opens. The portal drops a press that comes
+    // before it has registered the session that kglobalaccel reports for, and Tolvi
+    // learns of the session only from the portal's answer to its creation, which no
+    // one else sees.
+    bool pressTheShortcut()
+    {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            if (!kwinInput({QStringLiteral("keys"), QStringLiteral("ctrl+alt+t")}))
+                return false;
+            if (waitUntil([&] { return tolvi.shown(QStringLiteral("选中的原文")).has_value(); }, 5s))
+                return true;
+        }
+        return false;
+    }
+
     std::optional<DesktopApplication> source;
     test::RunningTolvi tolvi;
 };
@@ -126,7 +141,7 @@ TEST_F(ApplicationKWinTest, KdesPortalBindsTheShortcutAtEveryStartAndItsKeyOpens
         ASSERT_TRUE(waitUntil([&] { return globalShortcut(component, QStringLiteral("translate-selection")) == QList<int>{controlAltT}; }, 20s))
             << "kglobalaccel binds Ctrl+Alt+T for Tolvi";
 
-        ASSERT_TRUE(kwinInput({QStringLiteral("keys"), QStringLiteral("ctrl+alt+t")}));
+        ASSERT_TRUE(pressTheShortcut()) << "the panel opens";
         ASSERT_TRUE(tolvi.translates(translation)) << tolvi.panes();
         EXPECT_EQ(tolvi.shown(QStringLiteral("选中的原文")), QStringLiteral("Good morning, my friend"));
         EXPECT_TRUE(sourceHasTheKeyboard()) << "the panel left the keyboard where it was";
@@ -138,8 +153,7 @@ TEST_F(ApplicationKWinTest, AClickIntoThePanelGivesItTheKeyboardAndEscapeGivesIt
 {
     showSource();
     ASSERT_TRUE(tolvi.start("translationTarget=es\ntranslationShortcut=t\n"));
-    ASSERT_TRUE(waitUntil([&] { return !globalShortcut(QStringLiteral("Tolvi_CtrlAltT"), QStringLiteral("translate-selection")).isEmpty(); }, 20s));
-    ASSERT_TRUE(kwinInput({QStringLiteral("keys"), QStringLiteral("ctrl+alt+t")}));
+    ASSERT_TRUE(pressTheShortcut());
     ASSERT_TRUE(tolvi.translates(translation)) << tolvi.panes();
 
     // The panel stands in the middle of the screen.
@@ -158,11 +172,11 @@ TEST_F(ApplicationKWinTest, TheTrayItemRegistersWithKdedsWatcherStartedAfterTolv
     ASSERT_TRUE(tolvi.start(""));
     QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
     ASSERT_FALSE(bus->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher")).value());
-    const QString tolvis = bus->serviceOwner(QStringLiteral("org.tolvi.Tolvi")).value();
+    // An item names the bus connection it is served on, and its path.
     const auto tolviIsListed = [&] {
         const QStringList items = trayItems();
         return std::any_of(items.begin(), items.end(), [&](const QString &item) {
-            return bus->serviceOwner(item.section(QLatin1Char('/'), 0, 0)).value() == tolvis;
+            return qint64(bus->servicePid(item.section(QLatin1Char('/'), 0, 0)).value()) == tolvi.pid();
         });
     };
 

@@ -182,9 +182,8 @@ TEST_F(ApplicationWaylandTest, TheTrayItemRegistersWithATrayThatStartsLaterAndAg
         DesktopApplication tray(QStringLiteral(TOLVI_STATUS_NOTIFIER_WATCHER), {});
         ASSERT_TRUE(tray.waitForLine(QStringLiteral("ready")));
         ASSERT_TRUE(waitUntil([&] { return !registeredItems(tray).isEmpty(); }, 10s)) << "within a few seconds";
-        QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
-        EXPECT_EQ(bus->serviceOwner(registeredItems(tray).constFirst().value(1)).value(),
-                  bus->serviceOwner(QStringLiteral("org.tolvi.Tolvi")).value())
+        EXPECT_EQ(qint64(QDBusConnection::sessionBus().interface()->servicePid(registeredItems(tray).constFirst().value(1)).value()),
+                  tolvi.pid())
             << "Tolvi's item";
         tray.stop();
     }

@@ -12,6 +12,7 @@ import sys
 
 import gi
 
+gi.require_version("Gdk", "3.0")
 gi.require_version("Gtk", "3.0")
 from gi.repository import Gdk, GLib, Gtk  # noqa: E402
 
@@ -34,7 +35,6 @@ box.pack_start(password, False, False, 0)
 box.pack_start(button, False, False, 0)
 window.add(box)
 window.connect("destroy", Gtk.main_quit)
-window.connect("focus-in-event", lambda *_: print("focus in", flush=True) and False)
 window.connect("focus-out-event", lambda *_: print("focus out", flush=True) and False)
 window.connect("key-press-event",
                lambda _, event: print("key " + Gdk.keyval_name(event.keyval), flush=True) and False)
@@ -43,7 +43,7 @@ if sys.argv[4:] == ["maximized"]:
 window.show_all()
 
 
-def focus():
+def select():
     target = {"password": password, "button": button}.get(focused, field)
     target.grab_focus()
     if isinstance(target, Gtk.TextView):
@@ -51,9 +51,24 @@ def focus():
         buffer.select_range(buffer.get_start_iter(), buffer.get_end_iter())
     elif isinstance(target, Gtk.Entry):
         target.select_region(0, 0 if focused == "unselected" else -1)
+
+
+def focus():
+    select()
     print("ready", flush=True)
     return False
 
 
+def focused_in(*_):
+    # A text field keeps its selection only while it owns PRIMARY, which Wayland grants
+    # a window that has the keyboard: where the window gets it only later (KWin does not
+    # focus new windows), the lost selection is made again then.
+    if focused == "text" and not field.get_selection_bounds():
+        select()
+    print("focus in", flush=True)
+    return False
+
+
+window.connect("focus-in-event", focused_in)
 GLib.idle_add(focus)
 Gtk.main()
