@@ -90,7 +90,7 @@ protected:
     {
         source.emplace(DesktopApplication::gtkWindow(),
                        QStringList{QStringLiteral("Source"), QStringLiteral("Good morning, my friend"), QStringLiteral("text"),
-                                   QStringLiteral("maximized")});
+                                   QStringLiteral("maximized"), QStringLiteral("keyboard")});
         ASSERT_TRUE(source->waitForLine(QStringLiteral("ready")));
         ASSERT_TRUE(waitUntil([&] {
             return linesOf(*source, QStringLiteral("focus in")) > 0

@@ -38,7 +38,8 @@ protected:
     {
         keyboard.press({MutterKeyboard::shift});
         source.emplace(DesktopApplication::gtkWindow(),
-                       QStringList{QStringLiteral("Source"), QStringLiteral("Good morning, my friend"), QStringLiteral("text")});
+                       QStringList{QStringLiteral("Source"), QStringLiteral("Good morning, my friend"), QStringLiteral("text"),
+                                   QStringLiteral("keyboard")});
         ASSERT_TRUE(source->waitForLine(QStringLiteral("ready")));
         ASSERT_TRUE(waitUntil([&] { return linesOf(*source, QStringLiteral("focus in")) > 0; }))
             << "the GTK window has the keyboard";

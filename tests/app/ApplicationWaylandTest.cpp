@@ -111,8 +111,8 @@ TEST_F(ApplicationWaylandTest, TheSelectionOfAGtkApplicationReachesThePanelTrans
 
 TEST_F(ApplicationWaylandTest, ThePanelTakesTheKeyboardAndEscapeGivesItBackToTheSourceWindow)
 {
-    DesktopApplication source(DesktopApplication::gtkWindow(),
-                              {QStringLiteral("Source"), QStringLiteral("Good morning, my friend"), QStringLiteral("text")});
+    DesktopApplication source(DesktopApplication::gtkWindow(), {QStringLiteral("Source"), QStringLiteral("Good morning, my friend"),
+                                                                QStringLiteral("text"), QStringLiteral("keyboard")});
     ASSERT_TRUE(source.waitForLine(QStringLiteral("ready")));
     ASSERT_TRUE(tolvi.start("translationTarget=es\n"));
     ASSERT_TRUE(focus(source));

@@ -5,9 +5,9 @@
 # for a field; FIELD "unselected" focuses the text field with nothing selected; FIELD
 # "button" focuses a button, leaving every selection, PRIMARY's too, as it was. TEXT
 # "@PATH" is read from the file PATH. Prints "ready" once the window is shown and the
-# field focused, "focus in" and "focus out" when the window gets and loses the keyboard,
-# and "key NAME" for each key pressed in it (GDK's key names: "a", "Escape").
-# A fourth argument "maximized" fills the screen with the window.
+# field focused. Further arguments: "maximized" fills the screen with the window;
+# "keyboard" also prints "focus in" and "focus out" when the window gets and loses the
+# keyboard, and "key NAME" for each key pressed in it (GDK's key names: "Escape").
 import sys
 
 import gi
@@ -35,10 +35,12 @@ box.pack_start(password, False, False, 0)
 box.pack_start(button, False, False, 0)
 window.add(box)
 window.connect("destroy", Gtk.main_quit)
-window.connect("focus-out-event", lambda *_: print("focus out", flush=True) and False)
-window.connect("key-press-event",
-               lambda _, event: print("key " + Gdk.keyval_name(event.keyval), flush=True) and False)
-if sys.argv[4:] == ["maximized"]:
+options = sys.argv[4:]
+if "keyboard" in options:
+    window.connect("focus-out-event", lambda *_: print("focus out", flush=True) and False)
+    window.connect("key-press-event",
+                   lambda _, event: print("key " + Gdk.keyval_name(event.keyval), flush=True) and False)
+if "maximized" in options:
     window.maximize()
 window.show_all()
 
@@ -65,7 +67,8 @@ def focused_in(*_):
     # focus new windows), the lost selection is made again then.
     if focused == "text" and not field.get_selection_bounds():
         select()
-    print("focus in", flush=True)
+    if "keyboard" in options:
+        print("focus in", flush=True)
     return False
 
 
