@@ -29,8 +29,12 @@ packages=(
   libatspi2.0-dev at-spi2-core
   xvfb openbox xdotool x11-utils dbus-x11
   # Wayland: Qt's Wayland client, the compositor's globals, the PRIMARY selection through
-  # data-control; a headless compositor with a virtual keyboard for the tests
-  qt6-wayland libwayland-dev wl-clipboard sway wtype
+  # data-control; a headless compositor with a virtual keyboard for the tests; KWin's
+  # protocols (the panel's surface, and fake input for the tests) and Qt's native interface
+  qt6-wayland libwayland-dev wl-clipboard sway wtype plasma-wayland-protocols qt6-base-private-dev
+  # real desktops in the tests: KDE Plasma's KWin with its portal, kglobalaccel and kded
+  # (Qt 5's Wayland client for the portal's backend), and GNOME's mutter with its portal
+  kwin-wayland xdg-desktop-portal xdg-desktop-portal-kde qtwayland5 kded5 mutter xdg-desktop-portal-gnome
   # desktop test fixtures: a GTK window, a terminal and a tray
   python3-gi gir1.2-gtk-3.0 xterm trayer
   # the applications people select text in, as Debian ships them: the web browsers, a
@@ -47,14 +51,29 @@ packages=(
   dpkg-dev lintian desktop-file-utils appstream
 )
 
+# The tray of KDE Plasma's session, kded's StatusNotifierWatcher module, for the tests: it
+# comes with plasma-workspace, the whole desktop shell (170 packages, 174 MB more), so
+# only that one plugin is taken from the package, into a folder of the tests' own.
+watcher_plugins=/usr/local/lib/tolvi-tests/qt5/plugins
+watcher_module=$watcher_plugins/kf5/kded/statusnotifierwatcher.so
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+[ ${#missing[@]} -eq 0 ] && [ -f "$watcher_module" ] && exit 0
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+[ ${#missing[@]} -eq 0 ] || $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ! -f "$watcher_module" ]; then
+  download=$(mktemp -d)
+  chmod 755 "$download"
+  (cd "$download" && $sudo apt-get download -qq plasma-workspace 2>/dev/null)
+  dpkg-deb -x "$download"/plasma-workspace_*.deb "$download/root"
+  $sudo install -D -m 644 "$download/root/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/qt5/plugins/kf5/kded/statusnotifierwatcher.so" \
+    "$watcher_module"
+  $sudo rm -rf "$download"
+fi

@@ -163,7 +163,7 @@ void AppServices::showSelectionPanel()
     if (!panel_) {
         panel_ = std::make_unique<CompactWindow>(
             [this](std::function<void()> captured) { return makeContentView(true, std::move(captured)); },
-            platform_.settings, true);
+            platform_.settings, true, &platform_.desktop.panelKeyboard());
     }
     panel_->setWindowTitle(
         AppLocalization::text(QStringLiteral("选区翻译"), platform_.settings.string(Key::interfaceLanguage)));

@@ -1,6 +1,7 @@
 #include "app/CompactWindow.h"
 
 #include "core/SettingsStore.h"
+#include "platform/PanelKeyboard.h"
 #include "ui/translation/ContentView.h"
 
 #include <QGuiApplication>
@@ -11,11 +12,13 @@
 
 namespace tolvi {
 
-CompactWindow::CompactWindow(ContentFactory makeContent, SettingsStore &settings, bool remembersFrame)
+CompactWindow::CompactWindow(ContentFactory makeContent, SettingsStore &settings, bool remembersFrame,
+                             PanelKeyboard *keyboard)
     : QWidget(nullptr, Qt::Window)
     , makeContent_(std::move(makeContent))
     , settings_(settings)
     , remembersFrame_(remembersFrame)
+    , keyboard_(keyboard)
 {
     // The application in front keeps the keyboard (and its focused field, which the
     // accessibility path of the selection reader reads).
@@ -26,6 +29,17 @@ CompactWindow::CompactWindow(ContentFactory makeContent, SettingsStore &settings
     saveFrame_.setSingleShot(true);
     saveFrame_.setInterval(500);
     connect(&saveFrame_, &QTimer::timeout, this, &CompactWindow::saveFrame);
+    if (keyboard_) {
+        // The platform window's events: its surface exists when they come.
+        create();
+        windowHandle()->installEventFilter(this);
+    }
+}
+
+CompactWindow::~CompactWindow()
+{
+    if (keyboard_ && windowHandle())
+        keyboard_->forget(windowHandle());
 }
 
 QSize CompactWindow::panelSize(const QScreen *screen)
@@ -80,6 +94,39 @@ void CompactWindow::closeEvent(QCloseEvent *event)
 {
     delete content_;
     QWidget::closeEvent(event);
+}
+
+bool CompactWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    QWindow *window = windowHandle();
+    if (watched == window) {
+        switch (event->type()) {
+        case QEvent::Show:
+            keepingAway_ = true;
+            break;
+        case QEvent::Expose:
+            if (keepingAway_) {
+                keepingAway_ = false;
+                keyboardAway_ = true;
+                keyboard_->keepAway(window, geometry().topLeft());
+            }
+            break;
+        case QEvent::MouseButtonPress:
+            if (keyboardAway_) {
+                keyboardAway_ = false;
+                keyboard_->hand(window);
+            }
+            break;
+        case QEvent::Hide:
+            keepingAway_ = false;
+            keyboardAway_ = false;
+            keyboard_->forget(window);
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CompactWindow::keyPressEvent(QKeyEvent *event)

@@ -7,39 +7,82 @@
 #include "ui/common/WindowAppearance.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusVariant>
 
 namespace tolvi {
 
 using Key = SettingsStore::Key;
 
+namespace {
+
+const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString watcherPath = QStringLiteral("/StatusNotifierWatcher");
+
+} // namespace
+
 TrayItem::TrayItem(AppServices &services, std::function<void()> showMainWindow)
     : services_(services)
-    , icon_(QIcon(WindowAppearance::brandImage(64)))
+    , trayWatcher_(watcherService, QDBusConnection::sessionBus(), QDBusServiceWatcher::WatchForRegistration)
 {
     translateSelection_ = menu_.addAction(QString(), &services_, &AppServices::showSelectionPanel);
     mainWindow_ = menu_.addAction(QString(), this, std::move(showMainWindow));
     settings_ = menu_.addAction(QString(), &services_, &AppServices::openSettings);
     menu_.addSeparator();
     quit_ = menu_.addAction(QString(), qApp, &QApplication::quit);
-    icon_.setContextMenu(&menu_);
-    icon_.setToolTip(QStringLiteral("Tolvi"));
-    connect(&icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger)
-            openWindow();
-    });
     connect(&services_.settings(), &SettingsStore::changed, this, [this](SettingsStore::Key key) {
         if (key == Key::interfaceLanguage)
             retitle();
     });
     retitle();
-    icon_.show();
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        makeIcon();
+        return;
+    }
+    connect(&trayWatcher_, &QDBusServiceWatcher::serviceRegistered, this, &TrayItem::askForHost);
+    QDBusConnection::sessionBus().connect(watcherService, watcherPath, watcherService,
+                                          QStringLiteral("StatusNotifierHostRegistered"), this, SLOT(askForHost()));
+    askForHost();
 }
 
 TrayItem::~TrayItem() = default;
 
 bool TrayItem::isShown() const
 {
-    return icon_.isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
+    // Asking Qt before the icon exists would fix its answer for the whole run.
+    return icon_ && icon_->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void TrayItem::askForHost()
+{
+    if (icon_)
+        return;
+    QDBusMessage question = QDBusMessage::createMethodCall(
+        watcherService, watcherPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    question.setArguments({watcherService, QStringLiteral("IsStatusNotifierHostRegistered")});
+    auto *answer = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(question), this);
+    connect(answer, &QDBusPendingCallWatcher::finished, this, [this, answer] {
+        answer->deleteLater();
+        const QDBusMessage reply = answer->reply();
+        if (icon_ || reply.type() != QDBusMessage::ReplyMessage || reply.signature() != QLatin1String("v"))
+            return;
+        if (qvariant_cast<QDBusVariant>(reply.arguments().constFirst()).variant().toBool())
+            makeIcon();
+    });
+}
+
+void TrayItem::makeIcon()
+{
+    icon_ = std::make_unique<QSystemTrayIcon>(QIcon(WindowAppearance::brandImage(64)));
+    icon_->setContextMenu(&menu_);
+    icon_->setToolTip(QStringLiteral("Tolvi"));
+    connect(icon_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger)
+            openWindow();
+    });
+    icon_->show();
 }
 
 void TrayItem::retitle()

@@ -2,11 +2,13 @@
 
 #include "core/Error.h"
 #include "platform/GlobalShortcut.h"
+#include "platform/PanelKeyboard.h"
 #include "platform/QtClipboard.h"
 #include "platform/atspi/AtspiAccessibilityPermission.h"
 #include "platform/atspi/AtspiApplicationWatcher.h"
 #include "platform/atspi/AtspiFocusedElementReader.h"
 #include "platform/portal/PortalGlobalShortcut.h"
+#include "platform/wayland/KWinPanelKeyboard.h"
 #include "platform/wayland/WaylandPrimarySelection.h"
 #include "platform/x11/X11ApplicationWatcher.h"
 #include "platform/x11/X11CopyKeystroke.h"
@@ -79,6 +81,7 @@ DesktopSession::DesktopSession(const QString &ownIdentifier)
         primary_ = std::make_unique<NoPrimarySelection>();
         keystroke_ = std::make_unique<NoKeystroke>();
         shortcut_ = std::make_unique<NoGlobalShortcut>();
+        panelKeyboard_ = std::make_unique<DesktopDecidesKeyboard>();
     }
 }
 
@@ -90,6 +93,7 @@ void DesktopSession::makeX11Services(const QString &ownIdentifier)
     primary_ = std::make_unique<X11PrimarySelection>();
     keystroke_ = std::make_unique<X11CopyKeystroke>();
     shortcut_ = std::make_unique<X11GlobalShortcut>();
+    panelKeyboard_ = std::make_unique<DesktopDecidesKeyboard>();
     kind_ = Kind::x11;
 }
 
@@ -99,6 +103,10 @@ void DesktopSession::makeWaylandServices(const QString &ownIdentifier)
     primary_ = std::make_unique<WaylandPrimarySelection>(*applications_);
     keystroke_ = std::make_unique<NoKeystroke>();
     shortcut_ = std::make_unique<PortalGlobalShortcut>(QDBusConnection::sessionBus());
+    if (auto kwin = KWinPanelKeyboard::connect())
+        panelKeyboard_ = std::move(kwin);
+    else
+        panelKeyboard_ = std::make_unique<DesktopDecidesKeyboard>();
     kind_ = Kind::wayland;
 }
 

@@ -7,11 +7,13 @@
 namespace tolvi {
 
 class GlobalShortcut;
+class PanelKeyboard;
 
 // The desktop services of the session Tolvi runs in, chosen by Qt's platform: X11's
 // under "xcb"; under "wayland", AT-SPI for the frontmost application, the PRIMARY
 // selection as the compositor allows, no keystrokes into other applications and the
-// desktop portal's global shortcuts. Without a window system Tolvi knows of no frontmost
+// desktop portal's global shortcuts, and the selection panel shown without the keyboard
+// where the compositor allows it (KWin). Without a window system Tolvi knows of no frontmost
 // application, reads no PRIMARY selection, sends no keystroke and has no global
 // shortcut; what needs none (AT-SPI, the clipboard) stays. Needs a Qt GUI application.
 class DesktopSession {
@@ -29,6 +31,7 @@ public:
     Clipboard &clipboard() { return *clipboard_; }
     CopyKeystroke &keystroke() { return *keystroke_; }
     GlobalShortcut &shortcut() { return *shortcut_; }
+    PanelKeyboard &panelKeyboard() { return *panelKeyboard_; }
 
 private:
     void makeX11Services(const QString &ownIdentifier);
@@ -42,6 +45,7 @@ private:
     std::unique_ptr<Clipboard> clipboard_;
     std::unique_ptr<CopyKeystroke> keystroke_;
     std::unique_ptr<GlobalShortcut> shortcut_;
+    std::unique_ptr<PanelKeyboard> panelKeyboard_;
 };
 
 } // namespace tolvi

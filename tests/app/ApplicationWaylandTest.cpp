@@ -1,7 +1,7 @@
 // The real program in a headless Wayland session of its own (run-in-wayland-session.sh):
 // a GTK application's selection reaches the panel, translated, with no X server at all.
 // What Tolvi shows is read through AT-SPI, as a screen reader reads it.
-#include "support/AccessibleTree.h"
+#include "app/RunningTolvi.h"
 #include "support/DesktopApplication.h"
 #include "support/PortalService.h"
 #include "support/TestEnvironment.h"
@@ -14,7 +14,6 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -49,66 +48,44 @@ QList<QJsonObject> windows()
     return found;
 }
 
+// Gives the source window the keyboard, as a person clicking it would.
+bool focus(const DesktopApplication &source)
+{
+    return waitUntil([&] {
+        swaymsg({QStringLiteral("[pid=%1] focus").arg(source.pid())});
+        const QList<QJsonObject> shownWindows = windows();
+        return std::any_of(shownWindows.begin(), shownWindows.end(), [&](const QJsonObject &window) {
+            return window.value(QStringLiteral("pid")).toInteger() == source.pid()
+                && window.value(QStringLiteral("focused")).toBool();
+        });
+    });
+}
+
+// Presses keys through a virtual keyboard of sway's: "-k Escape".
+bool type(const QStringList &arguments)
+{
+    QProcess wtype;
+    wtype.start(QStringLiteral("wtype"), arguments);
+    return wtype.waitForFinished(10'000) && wtype.exitStatus() == QProcess::NormalExit && wtype.exitCode() == 0;
+}
+
+int linesOf(DesktopApplication &application, const QString &line)
+{
+    return int(application.lines().count(line));
+}
+
+// The item lines a tray fixture printed: "item <service> <path>".
+QList<QStringList> registeredItems(DesktopApplication &tray)
+{
+    QList<QStringList> items;
+    for (const QString &line : tray.lines().filter(QRegularExpression(QStringLiteral("^item "))))
+        items.append(line.split(QLatin1Char(' ')));
+    return items;
+}
+
 class ApplicationWaylandTest : public testing::Test {
 protected:
-    void TearDown() override
-    {
-        if (tolvi.state() != QProcess::NotRunning) {
-            tolvi.terminate();
-            if (!tolvi.waitForFinished(10'000))
-                tolvi.kill();
-        }
-    }
-
-    static bool isRunning()
-    {
-        return QDBusConnection::sessionBus().interface()->isServiceRegistered(QStringLiteral("org.tolvi.Tolvi"));
-    }
-
-    // Tolvi as a desktop starts it: Qt's platform is its own choice.
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-        return environment;
-    }
-
-    void start(const QByteArray &settings)
-    {
-        test::writeFile(home.filePath(QStringLiteral("config/Tolvi/Tolvi.conf")), "[General]\n" + settings);
-        tolvi.setProcessEnvironment(environment());
-        tolvi.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        tolvi.start(QStringLiteral(TOLVI_APPLICATION), {QStringLiteral("--background")});
-        ASSERT_TRUE(waitUntil(&isRunning, 20s)) << "Tolvi takes org.tolvi.Tolvi";
-    }
-
-    // Gives the source window the keyboard, as a person clicking it would.
-    static bool focus(const DesktopApplication &source)
-    {
-        return waitUntil([&] {
-            swaymsg({QStringLiteral("[pid=%1] focus").arg(source.pid())});
-            const QList<QJsonObject> shownWindows = windows();
-            return std::any_of(shownWindows.begin(), shownWindows.end(), [&](const QJsonObject &window) {
-                return window.value(QStringLiteral("pid")).toInteger() == source.pid()
-                    && window.value(QStringLiteral("focused")).toBool();
-            });
-        });
-    }
-
-    bool translated() const
-    {
-        return waitUntil([&] { return shown(QStringLiteral("译文")) == QStringLiteral("Buenos días, mi amigo"); }, 30s);
-    }
-
-    std::optional<QString> shown(const QString &name) const
-    {
-        return test::AccessibleTree::text(tolvi.processId(), name);
-    }
-
-    QTemporaryDir home;
-    QProcess tolvi;
+    test::RunningTolvi tolvi;
 };
 
 TEST_F(ApplicationWaylandTest, TheSelectionOfAGtkApplicationReachesThePanelTranslated)
@@ -117,26 +94,39 @@ TEST_F(ApplicationWaylandTest, TheSelectionOfAGtkApplicationReachesThePanelTrans
     DesktopApplication source(DesktopApplication::gtkWindow(),
                               {QStringLiteral("Source"), QStringLiteral("Good morning, my friend"), QStringLiteral("text")});
     ASSERT_TRUE(source.waitForLine(QStringLiteral("ready")));
-    start("translationTarget=es\n");
+    ASSERT_TRUE(tolvi.start("translationTarget=es\n")) << "Tolvi takes org.tolvi.Tolvi";
     ASSERT_TRUE(focus(source)) << "the GTK window has the keyboard";
 
-    QProcess request;
-    request.setProcessEnvironment(environment());
-    request.start(QStringLiteral(TOLVI_APPLICATION), {QStringLiteral("--translate-selection")});
-    ASSERT_TRUE(request.waitForFinished(20'000));
-    EXPECT_EQ(request.exitCode(), 0) << "handed to the running Tolvi over D-Bus";
-
-    ASSERT_TRUE(translated())
-        << shown(QStringLiteral("译文")).value_or(QStringLiteral("no translation pane")).toStdString() << " / "
-        << shown(QStringLiteral("选中的原文")).value_or(QStringLiteral("no source pane")).toStdString();
-    EXPECT_EQ(shown(QStringLiteral("选中的原文")), QStringLiteral("Good morning, my friend"));
+    EXPECT_EQ(tolvi.request({QStringLiteral("--translate-selection")}), 0) << "handed to the running Tolvi over D-Bus";
+    ASSERT_TRUE(tolvi.translates(QStringLiteral("Buenos días, mi amigo"))) << tolvi.panes();
+    EXPECT_EQ(tolvi.shown(QStringLiteral("选中的原文")), QStringLiteral("Good morning, my friend"));
 
     bool panelIsWaylands = false;
     for (const QJsonObject &window : windows()) {
-        if (window.value(QStringLiteral("pid")).toInteger() == tolvi.processId())
+        if (window.value(QStringLiteral("pid")).toInteger() == tolvi.pid())
             panelIsWaylands = window.value(QStringLiteral("shell")).toString() == QLatin1String("xdg_shell");
     }
     EXPECT_TRUE(panelIsWaylands) << "Tolvi's panel is a Wayland window";
+}
+
+TEST_F(ApplicationWaylandTest, ThePanelTakesTheKeyboardAndEscapeGivesItBackToTheSourceWindow)
+{
+    DesktopApplication source(DesktopApplication::gtkWindow(), {QStringLiteral("Source"), QStringLiteral("Good morning, my friend"),
+                                                                QStringLiteral("text"), QStringLiteral("keyboard")});
+    ASSERT_TRUE(source.waitForLine(QStringLiteral("ready")));
+    ASSERT_TRUE(tolvi.start("translationTarget=es\n"));
+    ASSERT_TRUE(focus(source));
+    ASSERT_TRUE(waitUntil([&] { return linesOf(source, QStringLiteral("focus in")) > 0; }));
+    const int focused = linesOf(source, QStringLiteral("focus in"));
+
+    EXPECT_EQ(tolvi.request({QStringLiteral("--translate-selection")}), 0);
+    ASSERT_TRUE(tolvi.translates(QStringLiteral("Buenos días, mi amigo"))) << tolvi.panes();
+    ASSERT_TRUE(waitUntil([&] { return linesOf(source, QStringLiteral("focus out")) > 0; })) << "sway focuses the panel";
+    ASSERT_TRUE(type({QStringLiteral("-k"), QStringLiteral("Escape")}));
+    ASSERT_TRUE(waitUntil([&] { return linesOf(source, QStringLiteral("focus in")) > focused; })) << "Escape gives it back";
+    EXPECT_EQ(linesOf(source, QStringLiteral("key Escape")), 0) << "the panel had the Escape key";
+    ASSERT_TRUE(type({QStringLiteral("-k"), QStringLiteral("Shift_L")}));
+    EXPECT_TRUE(waitUntil([&] { return linesOf(source, QStringLiteral("key Shift_L")) > 0; }));
 }
 
 TEST_F(ApplicationWaylandTest, TheDesktopPortalsShortcutOpensThePanelWithTheSelectionTranslated)
@@ -145,7 +135,7 @@ TEST_F(ApplicationWaylandTest, TheDesktopPortalsShortcutOpensThePanelWithTheSele
     DesktopApplication source(DesktopApplication::gtkWindow(),
                               {QStringLiteral("Source"), QStringLiteral("Good morning, my friend"), QStringLiteral("text")});
     ASSERT_TRUE(source.waitForLine(QStringLiteral("ready")));
-    start("translationTarget=es\ntranslationShortcut=t\n");
+    ASSERT_TRUE(tolvi.start("translationTarget=es\ntranslationShortcut=t\n"));
     ASSERT_TRUE(waitUntil([&] { return !portal.bindings().isEmpty(); }, 20s)) << "Tolvi binds its shortcut";
     EXPECT_EQ(portal.registered(), QStringLiteral("org.tolvi.Tolvi"));
     const QVariantMap binding = portal.bindings().constLast();
@@ -154,23 +144,17 @@ TEST_F(ApplicationWaylandTest, TheDesktopPortalsShortcutOpensThePanelWithTheSele
     ASSERT_TRUE(focus(source));
     portal.activate(binding.value(QStringLiteral("session")).toString(), binding.value(QStringLiteral("id")).toString(),
                     QStringLiteral("activation-token"));
-    ASSERT_TRUE(translated()) << shown(QStringLiteral("译文")).value_or(QStringLiteral("no panel")).toStdString();
-    EXPECT_EQ(shown(QStringLiteral("选中的原文")), QStringLiteral("Good morning, my friend"));
+    ASSERT_TRUE(tolvi.translates(QStringLiteral("Buenos días, mi amigo"))) << tolvi.panes();
+    EXPECT_EQ(tolvi.shown(QStringLiteral("选中的原文")), QStringLiteral("Good morning, my friend"));
 }
 
 TEST_F(ApplicationWaylandTest, TheTrayItemRegistersWithTheDesktopsHostAndOpensAWindow)
 {
     DesktopApplication tray(QStringLiteral(TOLVI_STATUS_NOTIFIER_WATCHER), {});
     ASSERT_TRUE(tray.waitForLine(QStringLiteral("ready")));
-    start("");
-    QStringList item;
-    ASSERT_TRUE(waitUntil([&] {
-        const QStringList lines = tray.lines().filter(QRegularExpression(QStringLiteral("^item ")));
-        if (lines.isEmpty())
-            return false;
-        item = lines.first().split(QLatin1Char(' '));
-        return true;
-    }, 20s)) << "Tolvi's item registers with the tray";
+    ASSERT_TRUE(tolvi.start(""));
+    ASSERT_TRUE(waitUntil([&] { return !registeredItems(tray).isEmpty(); }, 20s)) << "Tolvi's item registers with the tray";
+    const QStringList item = registeredItems(tray).constFirst();
     ASSERT_EQ(item.size(), 3);
 
     // A click on the item, as the tray passes it on.
@@ -181,10 +165,28 @@ TEST_F(ApplicationWaylandTest, TheTrayItemRegistersWithTheDesktopsHostAndOpensAW
     EXPECT_TRUE(waitUntil([&] {
         const QList<QJsonObject> shownWindows = windows();
         return std::any_of(shownWindows.begin(), shownWindows.end(), [&](const QJsonObject &window) {
-            return window.value(QStringLiteral("pid")).toInteger() == tolvi.processId()
+            return window.value(QStringLiteral("pid")).toInteger() == tolvi.pid()
                 && window.value(QStringLiteral("name")).toString() == QStringLiteral("翻译");
         });
     })) << "the tray's translation window opens";
+}
+
+TEST_F(ApplicationWaylandTest, TheTrayItemRegistersWithATrayThatStartsLaterAndAgainWhenItComesBack)
+{
+    ASSERT_TRUE(tolvi.start(""));
+    // Tolvi is up, without a tray: its own windows' menus answer, the tray's item waits.
+    EXPECT_EQ(tolvi.request({QStringLiteral("--translate-selection")}), 0);
+
+    for (const char *round : {"a tray that starts after Tolvi", "the same tray started again"}) {
+        SCOPED_TRACE(round);
+        DesktopApplication tray(QStringLiteral(TOLVI_STATUS_NOTIFIER_WATCHER), {});
+        ASSERT_TRUE(tray.waitForLine(QStringLiteral("ready")));
+        ASSERT_TRUE(waitUntil([&] { return !registeredItems(tray).isEmpty(); }, 10s)) << "within a few seconds";
+        EXPECT_EQ(qint64(QDBusConnection::sessionBus().interface()->servicePid(registeredItems(tray).constFirst().value(1)).value()),
+                  tolvi.pid())
+            << "Tolvi's item";
+        tray.stop();
+    }
 }
 
 } // namespace

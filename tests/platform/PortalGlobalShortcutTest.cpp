@@ -62,7 +62,7 @@ std::optional<QString> bindKey(PortalGlobalShortcut &shortcut, PortalService &po
     return bindings.constLast().value(QStringLiteral("session")).toString();
 }
 
-TEST(PortalGlobalShortcutTest, InstallingRegistersTolviThenOpensASessionWithoutWaitingForThePortal)
+TEST(PortalGlobalShortcutTest, InstallingRegistersTolviWithoutWaitingForThePortalAndASessionComesOnlyForAKey)
 {
     PrivateBus bus;
     PortalService portal(bus);
@@ -73,13 +73,16 @@ TEST(PortalGlobalShortcutTest, InstallingRegistersTolviThenOpensASessionWithoutW
     EXPECT_EQ(shortcut->installHandler(), 0) << "returned while the portal holds its answer";
     ASSERT_TRUE(waitUntil([&] { return portal.held() == 1; }));
     EXPECT_EQ(portal.registered(), QStringLiteral("org.tolvi.Tolvi"));
-    EXPECT_TRUE(portal.openSessions().isEmpty()) << "the registration comes first";
-
     portal.release();
-    ASSERT_TRUE(waitUntil([&] { return portal.openSessions().size() == 1; }));
+
+    // A session declares the shortcut, which some desktops bind at once: none without a key.
+    EXPECT_EQ(shortcut->registerKey(Key::t), 0);
+    ASSERT_TRUE(waitUntil([&] { return shortcut->boundTrigger() == QStringLiteral("Ctrl+Alt+T"); }));
+    EXPECT_EQ(portal.openSessions().size(), 1);
+    EXPECT_EQ(portal.declarations().size(), 1) << "one session was made, for the key";
+    EXPECT_TRUE(portal.sessionsClosedByClient().isEmpty());
     EXPECT_TRUE(shortcut->isOffered());
     EXPECT_EQ(emitted.offeredChanges, 0);
-    EXPECT_EQ(portal.bindCount(), 0u) << "nothing is bound before a key is registered";
     EXPECT_TRUE(emitted.failures.isEmpty());
 }
 
@@ -119,6 +122,17 @@ TEST(PortalGlobalShortcutTest, ABindAsksForTheKeysTriggerOnceTheSessionExistsAnd
             << shortcut->boundTrigger().toStdString();
         const QStringList sessions = portal.openSessions();
         ASSERT_EQ(sessions.size(), 1);
+        EXPECT_TRUE(sessions[0].endsWith(QLatin1Char('/') + PortalGlobalShortcut::sessionToken(example.key)))
+            << "the same token in every run: " << sessions[0].toStdString();
+        // Declared when the session was made too, for the portals that bind then.
+        const QList<QVariantMap> declarations = portal.declarations();
+        ASSERT_EQ(declarations.size(), 1);
+        EXPECT_EQ(declarations[0].value(QStringLiteral("session")).toString(), sessions[0]);
+        EXPECT_EQ(declarations[0].value(QStringLiteral("id")).toString(), shortcutId);
+        EXPECT_EQ(declarations[0].value(QStringLiteral("description")).toString(),
+                  AppLocalization::text(QStringLiteral("选区翻译")));
+        EXPECT_EQ(declarations[0].value(QStringLiteral("preferred_trigger")).toString(),
+                  QString::fromUtf8(example.preferred));
         const QList<QVariantMap> bindings = portal.bindings();
         ASSERT_EQ(bindings.size(), 1);
         EXPECT_EQ(bindings[0].value(QStringLiteral("session")).toString(), sessions[0]);
@@ -253,10 +267,11 @@ TEST(PortalGlobalShortcutTest, ABindTheDesktopRefusesOrAnswersUnreadablyFailsAnd
         const QString failed = portal.sessionsClosedByClient().constFirst();
         portal.activate(failed, shortcutId, QStringLiteral("not bound"));
 
-        // Registering again binds anew.
+        // Registering again binds anew, in a new session (with the key's token, the same path).
         const std::optional<QString> session = bindKey(*shortcut, portal, Key::t, QStringLiteral("Ctrl+Alt+T"));
         ASSERT_TRUE(session);
-        EXPECT_NE(*session, failed);
+        EXPECT_EQ(portal.openSessions(), QStringList{*session});
+        EXPECT_EQ(portal.bindCount(), 2u);
         portal.activate(*session, shortcutId, QStringLiteral("bound"));
         ASSERT_TRUE(waitUntil([&] { return !emitted.activations.isEmpty(); }));
         EXPECT_EQ(emitted.activations, QStringList{QStringLiteral("bound")});
@@ -369,6 +384,92 @@ TEST(PortalGlobalShortcutTest, DestroyingTheShortcutWhileItWaitsForThePortalIsSa
         EXPECT_TRUE(emitted.boundTriggers.isEmpty());
         EXPECT_TRUE(next.failures.isEmpty());
     }
+}
+
+// KDE Plasma 5.27's portal binds the shortcuts declared when the session is made, in a
+// component named after the session token, and its BindShortcuts only opens the
+// desktop's shortcut settings.
+TEST(PortalGlobalShortcutTest, APortalThatBindsWhenTheSessionIsMadeIsTakenAtItsWordWithoutOpeningItsSettings)
+{
+    for (const Key key : {Key::t, Key::space}) {
+        const QString trigger = key == Key::t ? QStringLiteral("Ctrl+Alt+T") : QStringLiteral("Ctrl+Alt+Space");
+        SCOPED_TRACE(trigger.toStdString());
+        PrivateBus bus;
+        PortalService portal(bus, {.globalShortcuts = true, .registry = false, .bindsAtCreation = true});
+        Emissions emitted;
+        const auto shortcut = makeShortcut(bus.connect(), emitted);
+        EXPECT_EQ(shortcut->installHandler(), 0);
+        EXPECT_EQ(shortcut->registerKey(key), 0);
+
+        ASSERT_TRUE(waitUntil([&] { return shortcut->boundTrigger() == trigger; })) << shortcut->boundTrigger().toStdString();
+        const QStringList sessions = portal.openSessions();
+        ASSERT_EQ(sessions.size(), 1);
+        EXPECT_TRUE(sessions[0].endsWith(QLatin1Char('/') + PortalGlobalShortcut::sessionToken(key)));
+        portal.activate(sessions[0], shortcutId, QString());
+        ASSERT_TRUE(waitUntil([&] { return !emitted.activations.isEmpty(); }));
+        EXPECT_EQ(portal.bindCount(), 0u) << "nothing asked the desktop to bind it again";
+        EXPECT_EQ(portal.settingsPagesOpened(), 0u);
+        EXPECT_EQ(emitted.boundTriggers, QStringList{trigger});
+        EXPECT_TRUE(emitted.failures.isEmpty());
+    }
+}
+
+TEST(PortalGlobalShortcutTest, TheDesktopsComponentAndTheTriggerTheUserChoseThereSurviveARestart)
+{
+    PrivateBus bus;
+    PortalService portal(bus, {.globalShortcuts = true, .registry = false, .bindsAtCreation = true});
+    const QDBusConnection connection = bus.connect();
+    {
+        Emissions emitted;
+        const auto first = makeShortcut(connection, emitted);
+        EXPECT_EQ(first->installHandler(), 0);
+        EXPECT_EQ(first->registerKey(Key::t), 0);
+        ASSERT_TRUE(waitUntil([&] { return first->boundTrigger() == QStringLiteral("Ctrl+Alt+T"); }));
+    }
+    ASSERT_TRUE(waitUntil([&] { return portal.openSessions().isEmpty(); })) << "closed as Tolvi ends";
+    portal.setComponentTrigger(PortalGlobalShortcut::sessionToken(Key::t), shortcutId, QStringLiteral("Meta+T"));
+
+    Emissions emitted;
+    const auto restarted = makeShortcut(connection, emitted);
+    EXPECT_EQ(restarted->installHandler(), 0);
+    EXPECT_EQ(restarted->registerKey(Key::t), 0);
+    ASSERT_TRUE(waitUntil([&] { return restarted->boundTrigger() == QStringLiteral("Meta+T"); }))
+        << restarted->boundTrigger().toStdString();
+    EXPECT_EQ(portal.bindCount(), 0u);
+    EXPECT_EQ(portal.settingsPagesOpened(), 0u);
+    EXPECT_TRUE(emitted.failures.isEmpty());
+}
+
+TEST(PortalGlobalShortcutTest, AShortcutTheDesktopHoldsWithoutATriggerFailsAtStartAndOpensTheSettingsOnlyWhenChosen)
+{
+    PrivateBus bus;
+    PortalService portal(bus, {.globalShortcuts = true, .registry = false, .bindsAtCreation = true});
+    portal.takeTrigger(QStringLiteral("Ctrl+Alt+T"));
+    Emissions emitted;
+    const auto shortcut = makeShortcut(bus.connect(), emitted);
+    EXPECT_EQ(shortcut->installHandler(), 0);
+
+    // At start, the stored choice: the desktop says so, and no settings page opens.
+    EXPECT_EQ(shortcut->registerKey(Key::t), 0);
+    ASSERT_TRUE(waitUntil([&] { return !emitted.failures.isEmpty(); }));
+    EXPECT_EQ(emitted.failures, QList<int>{PortalGlobalShortcut::refusedByPortal});
+    EXPECT_EQ(portal.bindCount(), 0u);
+    EXPECT_EQ(portal.settingsPagesOpened(), 0u);
+    ASSERT_TRUE(waitUntil([&] { return portal.openSessions().isEmpty(); })) << "the failed session is closed";
+
+    // The user chooses the key again: the desktop is asked, which shows its settings.
+    EXPECT_EQ(shortcut->registerKey(Key::t), 0);
+    ASSERT_TRUE(waitUntil([&] { return emitted.failures.size() == 2; }));
+    EXPECT_EQ(emitted.failures[1], PortalGlobalShortcut::refusedByPortal);
+    EXPECT_EQ(portal.settingsPagesOpened(), 1u);
+    EXPECT_EQ(shortcut->boundTrigger(), QString());
+
+    // Where the user gave it a trigger, the next session has it.
+    portal.setComponentTrigger(PortalGlobalShortcut::sessionToken(Key::t), shortcutId, QStringLiteral("Meta+Y"));
+    EXPECT_EQ(shortcut->registerKey(Key::t), 0);
+    ASSERT_TRUE(waitUntil([&] { return shortcut->boundTrigger() == QStringLiteral("Meta+Y"); }));
+    EXPECT_EQ(portal.settingsPagesOpened(), 1u);
+    EXPECT_EQ(emitted.failures.size(), 2);
 }
 
 } // namespace

@@ -34,6 +34,8 @@ PortalService::PortalService(const QString &busAddress, QDBusConnection connecti
         arguments.append(QStringLiteral("--without-global-shortcuts"));
     if (!interfaces.registry)
         arguments.append(QStringLiteral("--without-registry"));
+    if (interfaces.bindsAtCreation)
+        arguments.append(QStringLiteral("--binds-at-creation"));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
     process_.setProcessEnvironment(environment);
@@ -80,6 +82,26 @@ QStringList PortalService::openSessions()
 QStringList PortalService::sessionsClosedByClient()
 {
     return control(QStringLiteral("SessionsClosedByClient")).toStringList();
+}
+
+QList<QVariantMap> PortalService::declarations()
+{
+    return qdbus_cast<QList<QVariantMap>>(control(QStringLiteral("Declarations")));
+}
+
+uint PortalService::settingsPagesOpened()
+{
+    return control(QStringLiteral("SettingsPagesOpened")).toUInt();
+}
+
+void PortalService::setComponentTrigger(const QString &component, const QString &id, const QString &trigger)
+{
+    control(QStringLiteral("SetComponentTrigger"), {component, id, trigger});
+}
+
+void PortalService::takeTrigger(const QString &trigger)
+{
+    control(QStringLiteral("TakeTrigger"), {trigger});
 }
 
 void PortalService::activate(const QString &session, const QString &id, const QString &token)

@@ -16,6 +16,9 @@ class PrivateBus;
 struct PortalInterfaces {
     bool globalShortcuts = true;
     bool registry = true;
+    // The generation of KDE Plasma 5.27's portal: shortcuts are bound when a session is
+    // made, from its options (see tests/support/portal-service).
+    bool bindsAtCreation = false;
 };
 
 // tests/support/portal-service: the desktop portal's global shortcuts played by a process
@@ -38,6 +41,13 @@ public:
     QList<QVariantMap> bindings();
     QStringList openSessions();
     QStringList sessionsClosedByClient();
+    // Each shortcut declared in CreateSession's options: "session", "id", "description", "preferred_trigger".
+    QList<QVariantMap> declarations();
+    uint settingsPagesOpened();
+    // The user's own trigger for a shortcut of a component (a session token) in the desktop's settings.
+    void setComponentTrigger(const QString &component, const QString &id, const QString &trigger);
+    // Another application holds the trigger ("Ctrl+Alt+T").
+    void takeTrigger(const QString &trigger);
 
     void activate(const QString &session, const QString &id, const QString &token);
     void refuseNextBind(uint response);

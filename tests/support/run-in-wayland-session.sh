@@ -33,7 +33,12 @@ fi
 # An absolute socket path: the clients' runtime folder is another.
 WAYLAND_DISPLAY=$(ls "$runtime"/wayland-? | head -1)
 SWAYSOCK=$(ls "$runtime"/sway-ipc.* | head -1)
-export WAYLAND_DISPLAY SWAYSOCK XDG_RUNTIME_DIR=$clients
+# The desktop's own portal, where installed, would start on demand and take the portal's
+# name: here the tests play the portal (tests/support/portal-service), and nothing else does.
+mkdir -p "$clients/data/dbus-1/services"
+printf '[D-BUS Service]\nName=org.freedesktop.portal.Desktop\nExec=/bin/false\n' \
+  >"$clients/data/dbus-1/services/org.freedesktop.portal.Desktop.service"
+export WAYLAND_DISPLAY SWAYSOCK XDG_RUNTIME_DIR=$clients XDG_DATA_HOME=$clients/data
 dbus-run-session -- bash -c '
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
     string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null 2>&1

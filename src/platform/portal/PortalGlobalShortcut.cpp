@@ -73,53 +73,79 @@ QCoro::Task<std::optional<bool>> askOffered(QDBusConnection bus, CancellationTok
     co_return value.metaType() == QMetaType::fromType<uint>() && value.toUInt() >= 1;
 }
 
-// Nullopt once cancelled.
-QCoro::Task<std::optional<Outcome>> createSession(QDBusConnection bus, CancellationToken token)
+portal::ShortcutList shortcutsToBind(PortalGlobalShortcut::Key key)
 {
-    const QVariantMap options{{QStringLiteral("session_handle_token"), portal::newToken()}};
-    const QDBusMessage creation = portalCall(shortcutsInterface, QStringLiteral("CreateSession"), {options});
-    const RequestOutcome outcome = co_await portal::callThroughRequest(bus, creation, token);
-    if (outcome.kind == RequestOutcome::Kind::cancelled)
-        co_return std::nullopt;
-    if (const int status = statusOf(outcome))
-        co_return Outcome{status, {}};
-    const std::optional<QString> session = portal::objectPathIn(outcome.results, QStringLiteral("session_handle"));
-    if (!session)
-        co_return Outcome{PortalGlobalShortcut::unreadableAnswer, {}};
-    co_return Outcome{0, *session};
+    return {{PortalGlobalShortcut::shortcutId,
+             {{QStringLiteral("description"), AppLocalization::text(QStringLiteral("选区翻译"))},
+              {QStringLiteral("preferred_trigger"), PortalGlobalShortcut::preferredTrigger(key)}}}};
 }
 
-// Nullopt once cancelled.
-QCoro::Task<std::optional<Outcome>> bindShortcut(QDBusConnection bus, QString session, QString preferredTrigger,
-                                                 CancellationToken token)
+// What the portal said of Tolvi's shortcut in an answer's "shortcuts": nullopt when it
+// named no such shortcut, otherwise 0 and the trigger's description (empty when the
+// desktop holds the shortcut without a trigger), or the status of an unreadable answer.
+std::optional<Outcome> shortcutIn(const QVariantMap &results)
 {
-    const portal::ShortcutList shortcuts{
-        {PortalGlobalShortcut::shortcutId,
-         {{QStringLiteral("description"), AppLocalization::text(QStringLiteral("选区翻译"))},
-          {QStringLiteral("preferred_trigger"), preferredTrigger}}}};
-    const QDBusMessage binding = portalCall(shortcutsInterface, QStringLiteral("BindShortcuts"),
-                                            {QVariant::fromValue(QDBusObjectPath(session)),
-                                             QVariant::fromValue(shortcuts), QString(), QVariantMap()});
-    const RequestOutcome outcome = co_await portal::callThroughRequest(bus, binding, token);
-    if (outcome.kind == RequestOutcome::Kind::cancelled)
-        co_return std::nullopt;
-    if (const int status = statusOf(outcome))
-        co_return Outcome{status, {}};
-    const QString shortcutsKey = QStringLiteral("shortcuts");
-    const std::optional<portal::ShortcutList> bound = portal::shortcutList(outcome.results.value(shortcutsKey));
-    if (!bound)
-        co_return Outcome{PortalGlobalShortcut::unreadableAnswer, {}};
-    for (const portal::Shortcut &shortcut : *bound) {
+    const std::optional<portal::ShortcutList> listed = portal::shortcutList(results.value(QStringLiteral("shortcuts")));
+    if (!listed)
+        return std::nullopt;
+    for (const portal::Shortcut &shortcut : *listed) {
         if (shortcut.id != PortalGlobalShortcut::shortcutId)
             continue;
         const std::optional<QString> trigger =
             portal::stringIn(shortcut.properties, QStringLiteral("trigger_description"));
         if (!trigger)
-            co_return Outcome{PortalGlobalShortcut::unreadableAnswer, {}};
-        co_return Outcome{0, *trigger};
+            return Outcome{PortalGlobalShortcut::unreadableAnswer, {}};
+        return Outcome{0, *trigger};
     }
-    // The desktop left it out: the user gave it no trigger.
-    co_return Outcome{PortalGlobalShortcut::refusedByPortal, {}};
+    return std::nullopt;
+}
+
+// A session made for `key`, and what its answer said of the shortcut.
+struct Created {
+    int status = 0;
+    QString session;
+    std::optional<Outcome> shortcut;
+};
+
+// The shortcut is declared in the options too: portals whose desktop binds shortcuts
+// when the session is made (KDE Plasma 5.27's) take it from there and answer with the
+// binding; later ones ignore options they do not know. Nullopt once cancelled.
+QCoro::Task<std::optional<Created>> createSession(QDBusConnection bus, PortalGlobalShortcut::Key key,
+                                                  CancellationToken token)
+{
+    const QVariantMap options{{QStringLiteral("session_handle_token"), PortalGlobalShortcut::sessionToken(key)},
+                              {QStringLiteral("shortcuts"), QVariant::fromValue(shortcutsToBind(key))}};
+    const QDBusMessage creation = portalCall(shortcutsInterface, QStringLiteral("CreateSession"), {options});
+    const RequestOutcome outcome = co_await portal::callThroughRequest(bus, creation, token);
+    if (outcome.kind == RequestOutcome::Kind::cancelled)
+        co_return std::nullopt;
+    if (const int status = statusOf(outcome))
+        co_return Created{status, {}, std::nullopt};
+    const std::optional<QString> session = portal::objectPathIn(outcome.results, QStringLiteral("session_handle"));
+    if (!session)
+        co_return Created{PortalGlobalShortcut::unreadableAnswer, {}, std::nullopt};
+    co_return Created{0, *session, shortcutIn(outcome.results)};
+}
+
+// Nullopt once cancelled.
+QCoro::Task<std::optional<Outcome>> bindShortcut(QDBusConnection bus, QString session, PortalGlobalShortcut::Key key,
+                                                 CancellationToken token)
+{
+    const QDBusMessage binding = portalCall(shortcutsInterface, QStringLiteral("BindShortcuts"),
+                                            {QVariant::fromValue(QDBusObjectPath(session)),
+                                             QVariant::fromValue(shortcutsToBind(key)), QString(), QVariantMap()});
+    const RequestOutcome outcome = co_await portal::callThroughRequest(bus, binding, token);
+    if (outcome.kind == RequestOutcome::Kind::cancelled)
+        co_return std::nullopt;
+    if (const int status = statusOf(outcome))
+        co_return Outcome{status, {}};
+    if (!portal::shortcutList(outcome.results.value(QStringLiteral("shortcuts"))))
+        co_return Outcome{PortalGlobalShortcut::unreadableAnswer, {}};
+    const std::optional<Outcome> bound = shortcutIn(outcome.results);
+    // Left out, or listed without a trigger: the user gave it none.
+    if (!bound || (bound->status == 0 && bound->value.isEmpty()))
+        co_return Outcome{PortalGlobalShortcut::refusedByPortal, {}};
+    co_return *bound;
 }
 
 } // namespace
@@ -142,6 +168,11 @@ QString PortalGlobalShortcut::preferredTrigger(Key key)
     return key == Key::space ? QStringLiteral("CTRL+ALT+space") : QStringLiteral("CTRL+ALT+t");
 }
 
+QString PortalGlobalShortcut::sessionToken(Key key)
+{
+    return key == Key::space ? QStringLiteral("Tolvi_CtrlAltSpace") : QStringLiteral("Tolvi_CtrlAltT");
+}
+
 int PortalGlobalShortcut::installHandler()
 {
     if (installed_)
@@ -158,11 +189,13 @@ int PortalGlobalShortcut::registerKey(Key key)
 {
     if (checked_ && !offered_)
         return notOffered;
-    if (session_ && session_->key && *session_->key != key) {
+    if (session_ && session_->key != key) {
         endSession(true);
         setBoundTrigger({});
     }
     wanted_ = key;
+    restoring_ = !registered_;
+    registered_ = true;
     reconcile();
     return 0;
 }
@@ -203,31 +236,39 @@ QCoro::Task<void> PortalGlobalShortcut::run()
                 co_return;
             continue;
         }
-        if (!offered_)
+        if (!offered_ || !wanted_)
             break;
         if (!session_) {
-            if (!wanted_ && sessionAttempted_)
-                break;
-            sessionAttempted_ = true;
-            const std::optional<Outcome> created = co_await createSession(bus, alive);
+            const Key key = *wanted_;
+            const std::optional<Created> created = co_await createSession(bus, key, alive);
             if (!self)
                 co_return;
             if (!created)
                 break;
-            if (created->status == 0)
-                openSession(created->value);
-            else if (wanted_)
+            // Another key, or none, was asked for meanwhile.
+            if (wanted_ != key) {
+                if (created->status == 0)
+                    closeInPortal(created->session);
+                continue;
+            }
+            if (created->status != 0) {
                 fail(created->status);
+                if (!self)
+                    co_return;
+                continue;
+            }
+            openSession(created->session, key);
+            if (created->shortcut)
+                acceptCreationAnswer(created->shortcut->status, created->shortcut->value);
             if (!self)
                 co_return;
             continue;
         }
-        if (!wanted_ || session_->key)
+        if (session_->bindAsked)
             break;
-        session_->key = wanted_;
+        session_->bindAsked = true;
         const QString path = session_->path;
-        const std::optional<Outcome> bound =
-            co_await bindShortcut(bus, path, preferredTrigger(*wanted_), session_->lifetime.token());
+        const std::optional<Outcome> bound = co_await bindShortcut(bus, path, session_->key, session_->lifetime.token());
         if (!self)
             co_return;
         // A session that ended meanwhile is no longer the one to report on.
@@ -243,10 +284,26 @@ QCoro::Task<void> PortalGlobalShortcut::run()
     running_ = false;
 }
 
-void PortalGlobalShortcut::openSession(const QString &path)
+void PortalGlobalShortcut::acceptCreationAnswer(int status, const QString &trigger)
+{
+    if (status != 0) {
+        fail(status);
+    } else if (!trigger.isEmpty()) {
+        session_->bindAsked = true;
+        setBoundTrigger(trigger);
+    } else if (restoring_) {
+        // The desktop holds the shortcut without a trigger: the user removed it, or another
+        // application has the combination. Asking again would open the desktop's shortcut
+        // settings at every start; only a key the user chooses now asks.
+        fail(refusedByPortal);
+    }
+}
+
+void PortalGlobalShortcut::openSession(const QString &path, Key key)
 {
     session_.emplace();
     session_->path = path;
+    session_->key = key;
     bus_.connect(portal::service, path, sessionInterface, QStringLiteral("Closed"), this,
                  SLOT(onSessionClosed(QDBusMessage)));
 }
@@ -260,17 +317,20 @@ void PortalGlobalShortcut::endSession(bool closeInPortal)
     bus_.disconnect(portal::service, ended.path, sessionInterface, QStringLiteral("Closed"), this,
                     SLOT(onSessionClosed(QDBusMessage)));
     if (closeInPortal)
-        bus_.send(
-            QDBusMessage::createMethodCall(portal::service, ended.path, sessionInterface, QStringLiteral("Close")));
+        this->closeInPortal(ended.path);
     ended.lifetime.cancel();
+}
+
+void PortalGlobalShortcut::closeInPortal(const QString &session)
+{
+    bus_.send(QDBusMessage::createMethodCall(portal::service, session, sessionInterface, QStringLiteral("Close")));
 }
 
 void PortalGlobalShortcut::fail(int status)
 {
     wanted_.reset();
     // The portal binds once a session: the next attempt takes a new one.
-    if (session_ && session_->key)
-        endSession(true);
+    endSession(true);
     const QPointer<PortalGlobalShortcut> self(this);
     setBoundTrigger({});
     if (self)
@@ -279,7 +339,7 @@ void PortalGlobalShortcut::fail(int status)
 
 void PortalGlobalShortcut::onActivated(const QDBusMessage &message)
 {
-    if (!session_ || !session_->key || message.signature() != QLatin1String("osta{sv}"))
+    if (!session_ || message.signature() != QLatin1String("osta{sv}"))
         return;
     const QVariantList arguments = message.arguments();
     if (qvariant_cast<QDBusObjectPath>(arguments.at(0)).path() != session_->path
@@ -294,10 +354,8 @@ void PortalGlobalShortcut::onSessionClosed(const QDBusMessage &message)
 {
     if (!session_ || message.path() != session_->path)
         return;
-    const bool binding = session_->key.has_value();
     endSession(false);
-    if (binding)
-        fail(closedByDesktop);
+    fail(closedByDesktop);
 }
 
 void PortalGlobalShortcut::setOffered(bool offered)

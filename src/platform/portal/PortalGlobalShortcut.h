@@ -20,14 +20,19 @@ namespace tolvi {
 // asking the user, perhaps to another trigger than the one asked for.
 //
 // installHandler registers Tolvi with the portal (its host registry; older portals lack
-// it), checks that the portal offers global shortcuts and creates a session.
-// registerKey binds the shortcut in the session, once it exists. A session binds once:
-// another key takes a new session, and unregisterKey closes it. Nothing blocks:
-// outcomes arrive through offeredChanged, boundTriggerChanged and registrationFailed.
-// A failed binding leaves nothing registered. boundTrigger is the desktop's description
-// of the trigger it bound ("Ctrl+Alt+T"), even when it is the one asked for: the two
-// are written in different formats. The shortcut's description is in the interface
-// language at the time of the binding.
+// it) and checks that the portal offers global shortcuts. registerKey makes a session
+// for the key that declares the shortcut in its options: portals of one generation
+// (KDE Plasma 5.27's) bind it there and report the binding in the session's answer,
+// which is then taken as it is; otherwise the shortcut is bound in the session. A
+// session binds once: another key takes a new session, and unregisterKey closes it.
+// Each key's session has the same token in every run, so that a desktop that names
+// its shortcut component after the token keeps it, and the trigger the user chose in
+// the desktop's settings, across restarts. Nothing blocks: outcomes arrive through
+// offeredChanged, boundTriggerChanged and registrationFailed. A failed binding leaves
+// nothing registered. boundTrigger is the desktop's description of the trigger it
+// bound ("Ctrl+Alt+T"), even when it is the one asked for: the two are written in
+// different formats. The shortcut's description is in the interface language at the
+// time of the binding.
 class PortalGlobalShortcut final : public GlobalShortcut {
     Q_OBJECT
 public:
@@ -54,6 +59,8 @@ public:
 
     // The trigger asked for, in the XDG shortcuts format.
     static QString preferredTrigger(Key key);
+    // The session_handle_token of the key's sessions.
+    static QString sessionToken(Key key);
 
 private Q_SLOTS:
     void onActivated(const QDBusMessage &message);
@@ -62,8 +69,10 @@ private Q_SLOTS:
 private:
     struct Session {
         QString path;
-        // The key bound or being bound in it; none while it is fresh.
-        std::optional<Key> key;
+        // The key it was made for.
+        Key key = Key::t;
+        // Whether the desktop bound the shortcut when making it, or was asked to.
+        bool bindAsked = false;
         // Cancelled when the session ends: its bind stops waiting.
         CancellationSource lifetime;
     };
@@ -71,9 +80,13 @@ private:
     // Brings the portal's state to the wanted one; one run at a time.
     void reconcile();
     QCoro::Task<void> run();
-    void openSession(const QString &path);
+    // What the session's answer said of the shortcut: a status, or the trigger bound
+    // (empty when the desktop holds the shortcut without one).
+    void acceptCreationAnswer(int status, const QString &trigger);
+    void openSession(const QString &path, Key key);
     // Tells the portal when `closeInPortal`.
     void endSession(bool closeInPortal);
+    void closeInPortal(const QString &session);
     void fail(int status);
     void setOffered(bool offered);
     void setBoundTrigger(const QString &trigger);
@@ -85,9 +98,10 @@ private:
     // Whether the portal was asked whether it offers global shortcuts.
     bool checked_ = false;
     bool offered_ = true;
-    // Whether a session was asked for: the first is made at installation, the others for a key.
-    bool sessionAttempted_ = false;
     std::optional<Key> wanted_;
+    // Whether a key was registered before; the first one restores the stored choice.
+    bool registered_ = false;
+    bool restoring_ = false;
     std::optional<Session> session_;
     QString boundTrigger_;
     bool running_ = false;

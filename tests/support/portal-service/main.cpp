@@ -4,7 +4,14 @@
 // answering through Request objects as the portal does, sessions that can be closed
 // (org.freedesktop.portal.Session), and org.freedesktop.host.portal.Registry.
 //
-//   tolvi-portal-service [--without-global-shortcuts] [--without-registry]
+//   tolvi-portal-service [--without-global-shortcuts] [--without-registry] [--binds-at-creation]
+//
+// --binds-at-creation plays the generation of KDE Plasma 5.27 (xdg-desktop-portal 1.16
+// with its KDE backend): CreateSession binds the shortcuts of its "shortcuts" option in
+// a component named after the session token, keeping the trigger a component's
+// shortcut already has (the user's choice survives), and answers with them and with
+// the session's handle as a string; BindShortcuts binds nothing, only opens the
+// desktop's shortcut settings and answers with the component's shortcuts.
 //
 // It joins the bus of DBUS_SESSION_BUS_ADDRESS. The desktop "binds" each shortcut to
 // its preferred trigger, described as a desktop would ("CTRL+ALT+t" is "Ctrl+Alt+T"),
@@ -27,6 +34,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -89,10 +97,20 @@ struct Portal {
 
     struct Session {
         QString owner;
+        QString component;
         bool bound = false;
     };
 
     QDBusConnection bus;
+    bool bindsAtCreation = false;
+    // The desktop's shortcut components (the session token), each shortcut's trigger
+    // description: what the desktop keeps across sessions.
+    QMap<QString, QMap<QString, QString>> components;
+    // Triggers that other applications hold.
+    QStringList takenTriggers;
+    uint settingsPagesOpened = 0;
+    // Each shortcut declared in CreateSession's options: session, id, description, preferred_trigger.
+    QList<QVariantMap> declarations;
     QString registeredApplication;
     QMap<QString, Session> sessions;
     QStringList closedByClient;
@@ -167,6 +185,35 @@ private:
     QString path_;
 };
 
+// The Request of a CreateSession whose answer is held: closing it ends the session made
+// for it, as the portal does when a caller gives up on a session before it is answered.
+class CreationRequest : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Request")
+public:
+    CreationRequest(Portal &portal, QString path, QString session)
+        : portal_(portal)
+        , path_(std::move(path))
+        , session_(std::move(session))
+    {
+    }
+
+public Q_SLOTS:
+    void Close()
+    {
+        portal_.held.removeIf([this](const QDBusMessage &message) { return message.path() == path_; });
+        if (auto *session = qobject_cast<SessionObject *>(portal_.bus.objectRegisteredAt(session_)))
+            session->forget();
+        portal_.bus.unregisterObject(path_);
+        deleteLater();
+    }
+
+private:
+    Portal &portal_;
+    QString path_;
+    QString session_;
+};
+
 class GlobalShortcuts : public QDBusAbstractAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.GlobalShortcuts")
@@ -198,9 +245,37 @@ public Q_SLOTS:
             portal_.bus.send(message.createErrorReply(invalidArgument, QStringLiteral("session exists")));
             return {};
         }
-        portal_.sessions.insert(path, {message.service(), false});
+        portal_.sessions.insert(path, {message.service(), sessionToken, false});
+        if (portal_.holding == QLatin1String("CreateSession")) {
+            const QString request = requestPath(message, handleToken);
+            portal_.bus.registerObject(request, new CreationRequest(portal_, request, path),
+                                       QDBusConnection::ExportAllSlots);
+        }
+        const std::optional<ShortcutList> declared = declaredShortcuts(options);
+        if (declared) {
+            for (const Shortcut &shortcut : *declared)
+                portal_.declarations.append(
+                    {{QStringLiteral("session"), path},
+                     {QStringLiteral("id"), shortcut.id},
+                     {QStringLiteral("description"), shortcut.properties.value(QStringLiteral("description"))},
+                     {QStringLiteral("preferred_trigger"), shortcut.properties.value(QStringLiteral("preferred_trigger"))}});
+        }
+        if (!portal_.bindsAtCreation) {
+            portal_.answer(QStringLiteral("CreateSession"), message, requestPath(message, handleToken), 0,
+                           {QVariantMap{{QStringLiteral("session_handle"), QVariant::fromValue(QDBusObjectPath(path))}}});
+            return {};
+        }
+        QMap<QString, QString> &component = portal_.components[sessionToken];
+        for (const Shortcut &shortcut : declared.value_or(ShortcutList())) {
+            if (component.contains(shortcut.id))
+                continue;
+            const QString trigger =
+                describeTrigger(shortcut.properties.value(QStringLiteral("preferred_trigger")).toString());
+            component.insert(shortcut.id, portal_.takenTriggers.contains(trigger) ? QString() : trigger);
+        }
         portal_.answer(QStringLiteral("CreateSession"), message, requestPath(message, handleToken), 0,
-                       {QVariantMap{{QStringLiteral("session_handle"), path}}});
+                       {QVariantMap{{QStringLiteral("session_handle"), path},
+                                    {QStringLiteral("shortcuts"), QVariant::fromValue(componentShortcuts(sessionToken))}}});
         return {};
     }
 
@@ -225,6 +300,13 @@ public Q_SLOTS:
         }
         known->bound = true;
         ++portal_.binds;
+        if (portal_.bindsAtCreation) {
+            ++portal_.settingsPagesOpened;
+            portal_.answer(QStringLiteral("BindShortcuts"), message, requestPath(message, handleToken), 0,
+                           {QVariantMap{{QStringLiteral("shortcuts"),
+                                         QVariant::fromValue(componentShortcuts(known->component))}}});
+            return {};
+        }
         for (const Shortcut &shortcut : shortcuts) {
             const QVariantMap &properties = shortcut.properties;
             portal_.bindings.append(
@@ -242,6 +324,25 @@ public Q_SLOTS:
     }
 
 private:
+    static std::optional<ShortcutList> declaredShortcuts(const QVariantMap &options)
+    {
+        const QVariant value = options.value(QStringLiteral("shortcuts"));
+        if (value.metaType() != QMetaType::fromType<QDBusArgument>()
+            || value.value<QDBusArgument>().currentSignature() != QLatin1String("a(sa{sv})"))
+            return std::nullopt;
+        return qdbus_cast<ShortcutList>(value.value<QDBusArgument>());
+    }
+
+    ShortcutList componentShortcuts(const QString &component) const
+    {
+        ShortcutList listed;
+        const QMap<QString, QString> shortcuts = portal_.components.value(component);
+        for (auto it = shortcuts.cbegin(); it != shortcuts.cend(); ++it)
+            listed.append({it.key(), {{QStringLiteral("description"), QStringLiteral("Translate")},
+                                      {QStringLiteral("trigger_description"), it.value()}}});
+        return listed;
+    }
+
     static QString requestPath(const QDBusMessage &message, const QString &handleToken)
     {
         return desktopPath + QStringLiteral("/request/") + senderElement(message.service()) + QLatin1Char('/')
@@ -317,6 +418,18 @@ public Q_SLOTS:
     QList<QVariantMap> Bindings() const { return portal_.bindings; }
     QStringList OpenSessions() const { return portal_.sessions.keys(); }
     QStringList SessionsClosedByClient() const { return portal_.closedByClient; }
+    // Each shortcut declared in CreateSession's options: session, id, description, preferred_trigger.
+    QList<QVariantMap> Declarations() const { return portal_.declarations; }
+    // How often BindShortcuts opened the desktop's shortcut settings (--binds-at-creation).
+    uint SettingsPagesOpened() const { return portal_.settingsPagesOpened; }
+    // The trigger of a component's shortcut, as the user set it in the desktop's settings
+    // (empty: none); the component's next sessions get it.
+    void SetComponentTrigger(const QString &component, const QString &id, const QString &trigger)
+    {
+        portal_.components[component][id] = trigger;
+    }
+    // Another application holds `trigger`: the desktop binds it to no new shortcut.
+    void TakeTrigger(const QString &trigger) { portal_.takenTriggers.append(trigger); }
 
     // Emits Activated, with an activation_token unless `token` is empty, then Deactivated.
     void Activate(const QDBusObjectPath &session, const QString &id, const QString &token)
@@ -375,7 +488,9 @@ int main(int argc, char **argv)
                                               QStringLiteral("serve the portal without GlobalShortcuts"));
     const QCommandLineOption withoutRegistry(QStringLiteral("without-registry"),
                                              QStringLiteral("serve the portal without the host registry"));
-    parser.addOptions({withoutShortcuts, withoutRegistry});
+    const QCommandLineOption bindsAtCreation(QStringLiteral("binds-at-creation"),
+                                             QStringLiteral("bind shortcuts as KDE Plasma 5.27's portal does"));
+    parser.addOptions({withoutShortcuts, withoutRegistry, bindsAtCreation});
     parser.process(application);
 
     qDBusRegisterMetaType<Shortcut>();
@@ -389,6 +504,7 @@ int main(int argc, char **argv)
         qFatal("cannot connect to the bus %s", qPrintable(address));
 
     Portal portal(bus);
+    portal.bindsAtCreation = parser.isSet(bindsAtCreation);
     QObject desktop;
     if (!parser.isSet(withoutShortcuts))
         new GlobalShortcuts(&desktop, portal);
