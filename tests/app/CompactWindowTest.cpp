@@ -38,8 +38,11 @@ TEST_F(CompactWindowTest, ClosingThePanelEndsItsReadAtOnce)
     desktop.elements.clear();
     desktop.copyAnswer = QStringLiteral("copied from the source");
     desktop.activationComesTrue = false;
-    const auto window = makeWindow();
+    // The editor was in front when Tolvi started; the panel's press brought Tolvi forward.
+    reader = std::make_unique<SelectedTextReader>(
+        SelectedTextReader::Services{desktop, desktop, desktop, desktop, desktop, desktop});
     desktop.bringToFront(test::tolviItself.processId);
+    const auto window = makeWindow();
     window->present();
     ASSERT_TRUE(waitUntil([&] { return !desktop.activations.isEmpty(); })) << "the read waits for the source";
     const std::shared_ptr<ContentController> controller = controllers.last();
