@@ -519,16 +519,26 @@ TEST_F(StubbornServerTest, AServerIgnoringTerminationMakesStopFailAndChangesNoth
 
 class SignatureTest : public NativeModelRuntimeTest {};
 
-TEST_F(SignatureTest, ATamperedExecutableIsNeverLaunched)
+TEST_F(SignatureTest, AChangedByteInAnyFileOfTheRuntimeMeansNothingOfItRuns)
 {
-    QByteArray executable = test::readFile(packaged.executable());
-    executable.replace("exec", "EXEC");
-    test::writeFile(packaged.executable(), executable);
     auto &runtime = makeRuntime();
-    EXPECT_EQ(runtimeMessage(runtime.start(packaged.light(), {})),
-              QStringLiteral("Packaged runtime signature verification failed. Please reinstall Tolvi."));
-    EXPECT_FALSE(runtime.isRunning());
-    EXPECT_FALSE(QFile::exists(runtimeFile(RuntimeStateFiles::lockFile))) << "verification comes before everything";
+    for (const QString &file : packaged.files()) {
+        SCOPED_TRACE(file.toStdString());
+        const QByteArray original = test::readFile(file);
+        QByteArray changed = original;
+        changed[changed.size() / 2] = char(changed[changed.size() / 2] ^ 0x04);
+        test::writeFile(file, changed);
+        const QString message = runtimeMessage(runtime.start(packaged.light(), {}));
+        EXPECT_TRUE(message == QStringLiteral("Packaged runtime verification failed. Please reinstall Tolvi.")
+                    || message == QStringLiteral("Packaged runtime signature verification failed. Please reinstall Tolvi.")
+                    || message == QStringLiteral("Selected model is missing or failed checksum verification"))
+            << message.toStdString();
+        EXPECT_FALSE(runtime.isRunning());
+        EXPECT_FALSE(QFile::exists(runtimeFile(RuntimeStateFiles::lockFile))) << "verification comes before everything";
+        test::writeFile(file, original);
+    }
+    start(packaged.light());
+    EXPECT_TRUE(runtime.isRunning());
 }
 
 TEST_F(NativeModelRuntimeTest, CancellingBeforeTheLaunchChangesNothing)

@@ -30,7 +30,9 @@ QString runTool(const QString &program, const QStringList &arguments);
 QString codesignTool();
 
 // A packaged runtime folder made by packaging/make-local-runtime around the stand-in
-// server, with a light model inside it and a q4 model for the data folder.
+// server, with a light model inside it and a q4 model for the data folder. Its "loader"
+// is a script that runs the packaged "llama-server" script as the real loader would
+// run the real server; its lib/ holds a stand-in backend.
 class PackagedRuntime {
 public:
     // `serverScript` is the body of the packaged "llama-server" shell script;
@@ -46,18 +48,22 @@ public:
     const QString &resources() const { return resources_; }
     QString manifest() const;
     QString executable() const;
+    QString loader() const;
+    // Every file of the folder.
+    QStringList files() const;
     // The light model inside the package, and the q4 model to place in a data folder.
     const NativeRuntimeProfile &light() const { return light_; }
     const NativeRuntimeProfile &q4() const { return q4_; }
     const QString &q4ModelSource() const { return q4Source_; }
     // Copies the q4 model into `dataDirectory`/models.
     void installQ4Model(const QString &dataDirectory) const;
-    // Rewrites one manifest member (absent `value`: removes it).
+    // Rewrites one manifest member (absent `value`: removes it) and signs it again.
     void setManifestMember(const QString &name, const std::optional<QString> &value) const;
 
     const PackagedRuntimeExpectations &expectations() const { return expectations_; }
     const SigningKey &signingKey() const { return key_; }
 
+    static const QByteArray packages;
     static const QString sourceRevision;
     static const QString sourceArchiveSHA256;
 
