@@ -115,11 +115,13 @@ using Snapshot = QMap<QString, FileIdentity>;
 
 void addFolder(int folderFd, const QString &relative, Snapshot &snapshot, QStringList &files)
 {
-    DIR *folder = ::fdopendir(::dup(folderFd));
+    struct CloseFolder {
+        void operator()(DIR *folder) const { ::closedir(folder); }
+    };
+    const std::unique_ptr<DIR, CloseFolder> folder(::fdopendir(::dup(folderFd)));
     if (!folder)
         throw PlatformError::fromErrno(QStringLiteral("Cannot list the local runtime"));
-    const std::unique_ptr<DIR, decltype(&::closedir)> closer(folder, &::closedir);
-    while (const dirent *entry = ::readdir(folder)) {
+    while (const dirent *entry = ::readdir(folder.get())) {
         const QByteArray name(entry->d_name);
         if (name == "." || name == "..")
             continue;

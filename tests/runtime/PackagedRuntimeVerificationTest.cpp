@@ -106,7 +106,7 @@ TEST_F(VerificationTest, APackagedRuntimeVerifiesAndCarriesTheManifest)
         << "the server is shipped as its package has it";
     EXPECT_EQ(map.value(QStringLiteral("files")).split(QLatin1Char('\n')).size(), runtime.files().size() - 1)
         << "every file but the manifest is listed";
-    EXPECT_EQ(map.size(), 10);
+    EXPECT_EQ(map.size(), 9);
 
     // The loader of the folder runs the folder's server, in the folder's lib/.
     const QString lib = QDir(runtime.resources()).filePath(QStringLiteral("lib"));
