@@ -33,8 +33,11 @@ packages=(
   qt6-wayland libwayland-dev wl-clipboard sway wtype
   # desktop test fixtures: a GTK window, a terminal and a tray
   python3-gi gir1.2-gtk-3.0 xterm trayer
-  # test fixtures: the tiny model generator, the real inference server's chroot
-  python3 debootstrap
+  # test fixtures: the tiny model generator
+  python3
+  # the packaged local runtime: Debian's llama.cpp server, fetched with apt-get download
+  # against a private package list and checked with Debian's archive keys
+  apt debian-archive-keyring
   # test fixtures: private message buses
   dbus-daemon
   # the installation's icons, rendered from the SVG at build time

@@ -76,24 +76,49 @@ PackagedRuntime::PackagedRuntime(const QString &serverScript, const QByteArray &
     writeFile(library, QByteArray("\x7f" "ELF stand-in backend"));
     const QString packageList = directory_.filePath(QStringLiteral("packages.txt"));
     writeFile(packageList, packages + '\n');
+    assemble({QStringLiteral("--server"), script, QStringLiteral("--loader"), loader, QStringLiteral("--library"), library,
+              QStringLiteral("--packages"), packageList, QStringLiteral("--member"), QStringLiteral("buildNote=stand-in")},
+             packages, lightModel, q4Model);
+}
+
+PackagedRuntime::PackagedRuntime(DebianServer, const QByteArray &lightModel, const QByteArray &q4Model)
+    : resources_(directory_.filePath(QStringLiteral("LocalRuntime")))
+    , q4Source_(directory_.filePath(QStringLiteral("q4-source.gguf")))
+{
+    const QString staged = QStringLiteral(TOLVI_LLAMA_RUNTIME_STAGED);
+    assemble({QStringLiteral("--staged"), staged}, readFile(staged + QStringLiteral("/packages.txt")).trimmed(),
+             lightModel, q4Model);
+}
+
+void PackagedRuntime::assemble(const QStringList &sources, const QByteArray &packageList, const QByteArray &lightModel,
+                               const QByteArray &q4Model)
+{
     const QString lightSource = directory_.filePath(QStringLiteral("light-source.gguf"));
     writeFile(lightSource, lightModel.isEmpty() ? QByteArray("GGUF") + QByteArray(3000, 'l') : lightModel);
     writeFile(q4Source_, q4Model.isEmpty() ? QByteArray("GGUF") + QByteArray(5000, 'q') : q4Model);
 
     runTool(QStringLiteral(TOLVI_PACKAGING_SCRIPT),
-            {QStringLiteral("--server"), script, QStringLiteral("--loader"), loader, QStringLiteral("--library"), library,
-             QStringLiteral("--packages"), packageList, QStringLiteral("--model"), lightSource,
-             QStringLiteral("--model-name"), QStringLiteral("light.gguf"), QStringLiteral("--signing-key"),
-             key_.privateKeyFile(), QStringLiteral("--output"), resources_, QStringLiteral("--codesign"), codesignTool(),
-             QStringLiteral("--member"), QStringLiteral("buildNote=stand-in")});
+            sources
+                + QStringList{QStringLiteral("--model"), lightSource, QStringLiteral("--model-name"),
+                              QStringLiteral("light.gguf"), QStringLiteral("--signing-key"), key_.privateKeyFile(),
+                              QStringLiteral("--output"), resources_, QStringLiteral("--codesign"), codesignTool()});
 
     const QString lightSha = PackagedRuntimeVerification::fileSHA256(lightSource, {});
     light_ = {ModelAlias::light, QStringLiteral("light.gguf"), QFileInfo(lightSource).size(), lightSha,
               QStringLiteral("f").repeated(64)};
     const QString q4Sha = PackagedRuntimeVerification::fileSHA256(q4Source_, {});
     q4_ = {ModelAlias::q4, Q4Model::filename, QFileInfo(q4Source_).size(), q4Sha, q4Sha};
-    expectations_ = {sourceRevision, sourceArchiveSHA256, QStringLiteral("26.0"), QStringLiteral("CPU-only build"),
-                     codesignTool(), key_.publicKey()};
+    // The server's Debian version, and the digest of the list of every package.
+    QString revision;
+    for (const QByteArray &line : packageList.split('\n'))
+        if (line.startsWith("llama.cpp-tools "))
+            revision = QString::fromUtf8(line.split(' ').value(1));
+    expectations_ = {revision,
+                     QString::fromLatin1(QCryptographicHash::hash(packageList, QCryptographicHash::Sha256).toHex()),
+                     QStringLiteral("26.0"),
+                     QStringLiteral("CPU-only build"),
+                     codesignTool(),
+                     key_.publicKey()};
 }
 
 QString PackagedRuntime::manifest() const

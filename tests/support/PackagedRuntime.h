@@ -20,6 +20,9 @@ public:
     const QString &publicKey() const { return publicKey_; }
 
 private:
+    void assemble(const QStringList &sources, const QByteArray &packageList, const QByteArray &lightModel,
+                  const QByteArray &q4Model);
+
     QTemporaryDir directory_;
     QString publicKey_;
 };
@@ -40,6 +43,10 @@ public:
     // The models default to small files with a GGUF header.
     explicit PackagedRuntime(const QString &serverScript = forwardingScript(), const QByteArray &lightModel = {},
                              const QByteArray &q4Model = {});
+    // The real runtime: Debian's llama-server with everything it loads, as the build
+    // fetched it (packaging/fetch-debian-llama-runtime), packaged and signed for the test.
+    enum DebianServer { debianServer };
+    PackagedRuntime(DebianServer, const QByteArray &lightModel, const QByteArray &q4Model);
 
     // A script that runs the stand-in, adding `flags` when it serves the alias.
     static QString forwardingScript(const QMap<QString, QStringList> &flagsByAlias);
@@ -68,6 +75,9 @@ public:
     static const QString sourceArchiveSHA256;
 
 private:
+    void assemble(const QStringList &sources, const QByteArray &packageList, const QByteArray &lightModel,
+                  const QByteArray &q4Model);
+
     QTemporaryDir directory_;
     SigningKey key_;
     QString resources_;
