@@ -7,6 +7,7 @@
 #include "localmodel/HyMTTranslationEngine.h"
 #include "runtime/DistributionServerError.h"
 #include "runtime/NativeModelRuntime.h"
+#include "runtime/PackagedRuntimeVerification.h"
 #include "runtime/RuntimeStateFiles.h"
 
 #include "support/PackagedRuntime.h"
@@ -234,6 +235,34 @@ TEST_F(TranslatingServerTest, HeadlessBenchmarkMeasuresTheRealServer)
         ASSERT_EQ(samples.size(), 7);
         EXPECT_EQ(samples[0].toObject().value(QStringLiteral("translation")), QStringLiteral("I do not know."));
     }
+}
+
+// The runtime an installed package carries (its folder in $TOLVI_INSTALLED_RUNTIME), as
+// this build verifies it, run by whoever runs the test.
+TEST(InstalledRuntime, TranslatesForThisUser)
+{
+    const QString installed = qEnvironmentVariable("TOLVI_INSTALLED_RUNTIME");
+    if (installed.isEmpty())
+        GTEST_SKIP() << "no installed runtime named";
+    QTemporaryDir data;
+    const QString model = data.filePath(QStringLiteral("model.gguf"));
+    test::writeFile(model, tinyModel(QStringLiteral("早上好")));
+    const QString sha = PackagedRuntimeVerification::fileSHA256(model, {});
+    const NativeRuntimeProfile q4{NativeRuntimeProfile::q4().alias, NativeRuntimeProfile::q4().filename,
+                                  QFileInfo(model).size(), sha, sha};
+    QDir().mkpath(data.filePath(QStringLiteral("Tolvi/models")));
+    QFile::rename(model, data.filePath(QStringLiteral("Tolvi/models/")) + q4.filename);
+    const quint16 port = test::StandInServer::freeLoopbackPort();
+    NativeModelRuntime runtime(installed, data.filePath(QStringLiteral("Tolvi")), port);
+    await(runtime.start(q4, {}));
+    QNetworkAccessManager network;
+    HyMTTranslationEngine engine(QStringLiteral("zh-Hans"), &network,
+                                 {QUrl(QStringLiteral("http://127.0.0.1:%1").arg(runtime.serverPort())),
+                                  runtime.runtimeDirectory(), std::nullopt},
+                                 q4.alias);
+    await(engine.prepare({}));
+    EXPECT_EQ(await(engine.translate(QStringLiteral("Good morning"), {})), QStringLiteral("早上好"));
+    await(runtime.stop());
 }
 
 // An installation without a packaged runtime runs the distribution's llama-server:
