@@ -186,7 +186,9 @@ std::optional<qint64> NativeModelRuntime::processId() const
 QCoro::Task<VerifiedRuntime> NativeModelRuntime::verify(NativeRuntimeProfile profile, CancellationToken token) const
 {
     const QString model = modelURL(profile);
-    if (hasPackagedRuntime())
+    // A packaged runtime without its models folder comes without the light model.
+    const bool lightModelPackaged = hasPackagedRuntime() && QFileInfo(QFileInfo(model).absolutePath()).isDir();
+    if (hasPackagedRuntime() && (profile.alias != ModelAlias::light || lightModelPackaged))
         return verifyOffMainThread(model, profile, resources_, expectations_, token);
     if (profile.alias == ModelAlias::light)
         throw runtimeError(QStringLiteral("The light model comes only with a packaged local runtime, which this "

@@ -74,7 +74,7 @@ TEST_F(TranslateCommandTest, ExplainsWhatItCannotTranslate)
         {test::strings({"  ", "--to", "es", "--engine", "apple"}), 1, "Please enter some source text."},
         {test::strings({"Hola", "--from", "es", "--to", "es", "--engine", "apple"}), 1,
          "The source and target languages are the same. Choose a different target language."},
-        // The build tree has no packaged runtime, which alone brings the light model.
+        // The build tree's packaged runtime comes without the light model, which is not published.
         {test::strings({"Good morning", "--to", "es", "--engine", "hymt"}), 1,
          "The light model comes only with a packaged local runtime, which this installation does not have. Choose "
          "the Q4 model."},

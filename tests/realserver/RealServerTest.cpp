@@ -153,9 +153,13 @@ TEST_F(TranslatingServerTest, RunsForAnUnprivilegedUser)
         != 0)
         GTEST_SKIP() << "another user cannot reach this build";
     QTemporaryDir home;
+    // The build's Debian packages, where that user can read them.
+    const QString staged = home.filePath(QStringLiteral("staged"));
+    test::runTool(QStringLiteral("cp"), {QStringLiteral("-R"), QStringLiteral(TOLVI_LLAMA_RUNTIME_STAGED), staged});
     ASSERT_EQ(::chown(QFile::encodeName(home.path()).constData(), 65534, 65534), 0);
     QProcess other;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TOLVI_LLAMA_RUNTIME_STAGED"), staged);
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("TMPDIR"), home.path());
     environment.insert(QStringLiteral("TOLVI_REAL_SERVER_AS_OTHER_USER"), QStringLiteral("1"));

@@ -85,7 +85,8 @@ PackagedRuntime::PackagedRuntime(DebianServer, const QByteArray &lightModel, con
     : resources_(directory_.filePath(QStringLiteral("LocalRuntime")))
     , q4Source_(directory_.filePath(QStringLiteral("q4-source.gguf")))
 {
-    const QString staged = QStringLiteral(TOLVI_LLAMA_RUNTIME_STAGED);
+    // A test run as another user is given a copy it can read.
+    const QString staged = qEnvironmentVariable("TOLVI_LLAMA_RUNTIME_STAGED", QStringLiteral(TOLVI_LLAMA_RUNTIME_STAGED));
     assemble({QStringLiteral("--staged"), staged}, readFile(staged + QStringLiteral("/packages.txt")).trimmed(),
              lightModel, q4Model);
 }
