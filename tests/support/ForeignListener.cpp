@@ -11,6 +11,7 @@ namespace {
 const char *const listenerScript = R"py(
 import socket, sys
 server = socket.socket()
+server.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
 server.bind(("127.0.0.1", int(sys.argv[1])))
 server.listen(16)
 print("ready", flush=True)
