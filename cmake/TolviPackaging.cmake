@@ -17,13 +17,17 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tolvi.org/")
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The system engine; the local model's llama-server is the distribution's own
-# (llama.cpp-tools), where the distribution has it.
+# The dependencies come from the shared libraries of Tolvi's own programs only
+# (cmake/TolviPackageDepends.cmake.in): the packaged local runtime brings its own.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/TolviPackageDepends.cmake.in ${CMAKE_BINARY_DIR}/TolviPackageDepends.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/TolviPackageDepends.cmake)
+# The system engine. The local model runs in the packaged runtime; a build without one
+# runs the distribution's llama-server (llama.cpp-tools), where the distribution has it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "apertium, apertium-eng-spa, qt6-wayland, wl-clipboard")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "llama.cpp-tools")
-# Strips the programs built here (install(TARGETS)); other files, such as a packaged
-# runtime's signed server, are installed as they are.
+# Strips the programs built here (install(TARGETS)); other files, such as the packaged
+# runtime whose every byte its manifest records, are installed as they are.
 set(CPACK_STRIP_FILES ON)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -40,8 +40,11 @@ packages=(
   # the applications people select text in, as Debian ships them: the web browsers, a
   # word processor with its GTK front end, a terminal on no list, the test page's font
   firefox-esr chromium libreoffice-writer libreoffice-gtk3 mlterm fonts-dejavu-core
-  # test fixtures: the tiny model generator, the real inference server's chroot
-  python3 debootstrap
+  # test fixtures: the tiny model generator
+  python3
+  # the packaged local runtime: Debian's llama.cpp server, fetched with apt-get download
+  # against a private package list and checked with Debian's archive keys
+  apt debian-archive-keyring
   # test fixtures: private message buses
   dbus-daemon
   # the installation's icons, rendered from the SVG at build time

@@ -5,11 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
-# The real llama-server (Debian sid, in a chroot under ~/.cache) for the end-to-end
-# tests; it runs in a chroot, so only root can use it (the tests skip otherwise).
-if [ "$(id -u)" -eq 0 ]; then
-  sh scripts/install-llama-server.sh
-fi
 
 jobs=$(( $(nproc) * 2 ))
 run_suite() {

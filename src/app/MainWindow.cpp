@@ -81,7 +81,7 @@ void MainWindow::retitle()
     quit_->setText(text("退出 Tolvi"));
     engineMenu_->setTitle(text("翻译引擎"));
     const QList<Pickers::Entry> entries =
-        Pickers::engines(engineKeys[0], language, services_.runtime().hasPackagedRuntime());
+        Pickers::engines(engineKeys[0], language, services_.runtime().hasLightModel());
     for (std::size_t i = 0; i < engines_.size(); ++i)
         engines_[i]->setText(entries[qsizetype(i)].label);
     selectionMenu_->setTitle(text("翻译"));

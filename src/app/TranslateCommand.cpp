@@ -54,17 +54,19 @@ QCoro::Task<QString> translateWithServer(QNetworkAccessManager *network, LocalSe
     co_return co_await engine.translate(text, {});
 }
 
-QCoro::Task<void> storeTranslation(QString *result, QNetworkAccessManager *network, LocalServer server, QString alias,
-                                   QString target, QString text)
+QCoro::Task<void> storeTranslation(QString *result, QNetworkAccessManager *network, const RuntimeSettings *runtime,
+                                   QString alias, QString target, QString text)
 {
-    *result = co_await translateWithServer(network, std::move(server), alias, target, text);
+    // The server the runtime has just started, on whichever port it got.
+    *result = co_await translateWithServer(network, runtime->localServer(), alias, target, text);
 }
 
 // Not a coroutine: the operation's captures are made outside any coroutine frame.
 std::function<QCoro::Task<void>()> translationInto(QString *result, QNetworkAccessManager *network,
-                                                  LocalServer server, QString alias, QString target, QString text)
+                                                  const RuntimeSettings *runtime, QString alias, QString target,
+                                                  QString text)
 {
-    return [=] { return storeTranslation(result, network, server, alias, target, text); };
+    return [=] { return storeTranslation(result, network, runtime, alias, target, text); };
 }
 
 QCoro::Task<QString> translateLocally(QNetworkAccessManager *network, RuntimeSettingsConfiguration configuration,
@@ -83,8 +85,7 @@ QCoro::Task<QString> translateLocally(QNetworkAccessManager *network, RuntimeSet
     }
     if (served)
         co_return translation;
-    co_await runtime.switchModel(alias, translationInto(&translation, network, runtime.localServer(), alias, target, text),
-                                 {});
+    co_await runtime.switchModel(alias, translationInto(&translation, network, &runtime, alias, target, text), {});
     co_await runtime.native().stop();
     co_return translation;
 }

@@ -16,6 +16,7 @@
 #include "platform/crash/CrashHandler.h"
 #include "platform/crash/LinuxCrashDiagnostics.h"
 #include "runtime/NativeRuntimePaths.h"
+#include "runtime/RuntimeStateFiles.h"
 #include "ui/common/WindowAppearance.h"
 #include "ui/updates/UpdateWindow.h"
 #include "ui/updates/UpdateWindowController.h"
@@ -119,8 +120,11 @@ int main(int argc, char *argv[])
         nameApplication();
         QNetworkAccessManager network;
         tolvi::ApertiumTranslationService systemTranslation;
-        const tolvi::LocalServer localServer{tolvi::HyMTTranslationEngine::defaultBaseUrl(),
-                                             tolvi::NativeRuntimePaths::runtimeDirectory(), std::nullopt};
+        const QString runtimeDirectory = tolvi::NativeRuntimePaths::runtimeDirectory();
+        QUrl baseUrl = tolvi::HyMTTranslationEngine::defaultBaseUrl();
+        if (const auto port = tolvi::RuntimeStateFiles::recordedPort(runtimeDirectory))
+            baseUrl.setPort(*port);
+        const tolvi::LocalServer localServer{baseUrl, runtimeDirectory, std::nullopt};
         exitWith(tolvi::HeadlessBenchmark::run(command.benchmark, &network, localServer, &systemTranslation));
         return QApplication::exec();
     }

@@ -2,6 +2,7 @@
 
 #include "core/EngineIdentifiers.h"
 #include "core/JsonDecoding.h"
+#include "core/LoopbackListener.h"
 #include "core/NetworkReply.h"
 #include "core/TranslationLanguages.h"
 #include "localmodel/HyMTError.h"
@@ -209,6 +210,11 @@ QCoro::Task<QByteArray> HyMTTranslationEngine::send(QNetworkRequest request, std
     if (!apiKey_ || apiKey_->isEmpty())
         throw HyMTError(HyMTError::Code::unavailable);
     token.throwIfCancelled();
+    // The key and the text go to this user's own server only: another user may listen
+    // on the same loopback port.
+    if (baseUrl_.host() == QLatin1String("127.0.0.1")
+        && LoopbackListener::ownerOf(quint16(baseUrl_.port(80))) != LoopbackListener::Owner::currentUser)
+        throw HyMTError(HyMTError::Code::unavailable);
     request.setRawHeader("Authorization", "Bearer " + apiKey_->toUtf8());
 
     const NetworkReplyPtr reply(postBody ? session_->post(request, *postBody) : session_->get(request));

@@ -5,6 +5,7 @@
 #include "core/Worker.h"
 #include "localmodel/HyMTError.h"
 #include "localmodel/HyMTTranslationEngine.h"
+#include "runtime/RuntimeStateFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -53,6 +54,11 @@ bool RuntimeSettings::hasQ4Model() const
     });
 }
 
+bool RuntimeSettings::hasLightModel() const
+{
+    return native_.hasPackagedRuntime() && QFileInfo(native_.modelURL(configuration_.light)).isFile();
+}
+
 bool RuntimeSettings::q4VerificationFailed() const
 {
     return error_.contains(QStringLiteral("Selected model is missing or failed checksum verification"));
@@ -70,7 +76,11 @@ QString RuntimeSettings::currentModelAlias() const
 
 LocalServer RuntimeSettings::localServer() const
 {
-    return {serverUrl(configuration_.port), native_.runtimeDirectory(), std::nullopt};
+    // The server this controller runs, or the one the last start of any process recorded.
+    const quint16 port = native_.isRunning()
+        ? native_.serverPort()
+        : RuntimeStateFiles::recordedPort(native_.runtimeDirectory()).value_or(configuration_.port);
+    return {serverUrl(port), native_.runtimeDirectory(), std::nullopt};
 }
 
 QCoro::Task<void> RuntimeSettings::runNativeCommand(QString action, std::optional<QString> profileName)
@@ -79,9 +89,9 @@ QCoro::Task<void> RuntimeSettings::runNativeCommand(QString action, std::optiona
         co_await native_.stop();
         co_return;
     }
-    // Without a packaged runtime the Q4 model is the only one there is to start.
+    // Without the light model the Q4 model is the only one there is to start.
     const bool q4 = profileName ? *profileName == QLatin1String("q4")
-                                : currentModelAlias() == ModelAlias::q4 || !hasPackagedRuntime();
+                                : currentModelAlias() == ModelAlias::q4 || !hasLightModel();
     co_await native_.start(q4 ? configuration_.q4 : configuration_.light, {});
 }
 

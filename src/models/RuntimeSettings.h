@@ -60,6 +60,8 @@ public:
     bool hasQ4Model() const;
     // Without a packaged runtime only the Q4 model can run (see NativeModelRuntime).
     bool hasPackagedRuntime() const { return native_.hasPackagedRuntime(); }
+    // Whether the light model can run: it comes only inside a packaged runtime that has it.
+    bool hasLightModel() const;
     const QString &distributionServer() const { return native_.distributionServer(); }
     bool q4VerificationFailed() const;
     QString modelsFolder() const;

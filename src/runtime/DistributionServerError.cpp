@@ -17,11 +17,13 @@ QString reason(DistributionServerError::Code code, const QString &detail)
     case Code::writableByOthers:
         return QStringLiteral("users other than root can change it");
     case Code::folderNotOwnedByRoot:
-        return QStringLiteral("its folder %1 is not owned by root").arg(detail);
+        return QStringLiteral("the folder %1 is not owned by root").arg(detail);
     case Code::folderWritableByOthers:
-        return QStringLiteral("users other than root can change its folder %1").arg(detail);
+        return QStringLiteral("users other than root can change the folder %1").arg(detail);
     case Code::cannotRun:
         return QStringLiteral("it cannot run: %1").arg(detail);
+    case Code::changed:
+        return QStringLiteral("it changed after Tolvi checked it");
     case Code::lacksFlag:
         return QStringLiteral("its --help does not list %1, which Tolvi passes to it; it is too old or not llama.cpp's")
             .arg(detail);

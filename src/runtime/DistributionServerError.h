@@ -14,10 +14,11 @@ public:
         notARegularFile,        // a folder, a device, …
         notOwnedByRoot,         // the file belongs to another user
         writableByOthers,       // its group or other users may write to it
-        folderNotOwnedByRoot,   // its folder belongs to another user
-        folderWritableByOthers, // its folder's group or other users may write to it
+        folderNotOwnedByRoot,   // its folder, or one above, belongs to another user
+        folderWritableByOthers, // the group or other users may write to its folder or one above
         cannotRun,              // `--help` could not run or did not end
         lacksFlag,              // `--help` does not list a flag the runtime passes
+        changed,                // it, or where its path leads, changed after it was checked
     };
 
     DistributionServerError(Code code, QString path, QString detail = {});

@@ -15,13 +15,18 @@ qint64 nanoseconds(const timespec &time)
 
 } // namespace
 
+FileIdentity FileIdentity::of(const struct stat &status)
+{
+    return FileIdentity{status.st_dev, status.st_ino, status.st_size, nanoseconds(status.st_mtim),
+                        nanoseconds(status.st_ctim)};
+}
+
 std::optional<FileIdentity> FileIdentity::of(const QString &path)
 {
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return std::nullopt;
-    return FileIdentity{status.st_dev, status.st_ino, status.st_size, nanoseconds(status.st_mtim),
-                        nanoseconds(status.st_ctim)};
+    return of(status);
 }
 
 std::optional<QList<FileIdentity>> FileIdentity::ofAll(const QStringList &paths)

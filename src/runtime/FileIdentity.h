@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace tolvi {
@@ -19,6 +20,7 @@ struct FileIdentity {
     qint64 modifiedNanoseconds = 0;
     qint64 changedNanoseconds = 0;
 
+    static FileIdentity of(const struct stat &status);
     // Absent when the file cannot be looked at. Follows symbolic links.
     static std::optional<FileIdentity> of(const QString &path);
     // One identity per path; null when one of them cannot be looked at.

@@ -4,12 +4,14 @@
 #include "core/Error.h"
 #include "core/PrivateFile.h"
 #include "core/FileDescriptor.h"
+#include "core/LoopbackListener.h"
 #include "core/NetworkReply.h"
 #include "core/ProcessStart.h"
 #include "core/Worker.h"
 #include "runtime/DistributionServerVerification.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/RuntimeStateFiles.h"
+#include "runtime/ServerProcess.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -42,19 +44,14 @@ constexpr int probeTimeoutMs = 60'000;
 constexpr qint64 maximumProbeAnswerBytes = 4 << 20;
 constexpr auto processStartTimeout = 30s;
 
-const QString executablePathMember = QStringLiteral("executablePath");
-
-QCoro::Task<QMap<QString, QString>> verifyOffMainThread(QString model, NativeRuntimeProfile profile, QString manifest,
-                                                        QString executable, PackagedRuntimeExpectations expectations,
-                                                        CancellationToken token)
+QCoro::Task<VerifiedRuntime> verifyOffMainThread(QString model, NativeRuntimeProfile profile, QString resources,
+                                                 PackagedRuntimeExpectations expectations, CancellationToken token)
 {
-    return runOffMainThread([=] {
-        return PackagedRuntimeVerification::verifyPackagedRuntime(model, profile, manifest, executable, expectations,
-                                                                  token);
-    });
+    return runOffMainThread(
+        [=] { return PackagedRuntimeVerification::verifyPackagedRuntime(model, profile, resources, expectations, token); });
 }
 
-QCoro::Task<QMap<QString, QString>> verifyDistributionOffMainThread(QString model, NativeRuntimeProfile profile,
+QCoro::Task<VerifiedRuntime> verifyDistributionOffMainThread(QString model, NativeRuntimeProfile profile,
                                                                     QString server, QStringList flags,
                                                                     QProcessEnvironment environment,
                                                                     CancellationToken token)
@@ -122,6 +119,7 @@ NativeModelRuntime::NativeModelRuntime(QString resources, QString dataDirectory,
     , resources_(std::move(resources))
     , dataDirectory_(std::move(dataDirectory))
     , port_(port)
+    , serverPort_(port)
     , expectations_(std::move(expectations))
     , deadlines_(deadlines)
     , distributionServer_(std::move(distributionServer))
@@ -185,22 +183,13 @@ std::optional<qint64> NativeModelRuntime::processId() const
     return process_->processId();
 }
 
-QStringList NativeModelRuntime::verifiedFiles(const NativeRuntimeProfile &profile) const
-{
-    // The server's folder counts too: its permissions are part of the verification.
-    if (!hasPackagedRuntime())
-        return {modelURL(profile), distributionServer_, QFileInfo(distributionServer_).canonicalPath()};
-    return {modelURL(profile), QDir(resources_).filePath(QStringLiteral("llama-server")),
-            QDir(resources_).filePath(QStringLiteral("manifest.json"))};
-}
-
-QCoro::Task<QMap<QString, QString>> NativeModelRuntime::verify(NativeRuntimeProfile profile,
-                                                               CancellationToken token) const
+QCoro::Task<VerifiedRuntime> NativeModelRuntime::verify(NativeRuntimeProfile profile, CancellationToken token) const
 {
     const QString model = modelURL(profile);
-    if (hasPackagedRuntime())
-        return verifyOffMainThread(model, profile, QDir(resources_).filePath(QStringLiteral("manifest.json")),
-                                   QDir(resources_).filePath(QStringLiteral("llama-server")), expectations_, token);
+    // A packaged runtime without its models folder comes without the light model.
+    const bool lightModelPackaged = hasPackagedRuntime() && QFileInfo(QFileInfo(model).absolutePath()).isDir();
+    if (hasPackagedRuntime() && (profile.alias != ModelAlias::light || lightModelPackaged))
+        return verifyOffMainThread(model, profile, resources_, expectations_, token);
     if (profile.alias == ModelAlias::light)
         throw runtimeError(QStringLiteral("The light model comes only with a packaged local runtime, which this "
                                           "installation does not have. Choose the Q4 model."));
@@ -210,8 +199,15 @@ QCoro::Task<QMap<QString, QString>> NativeModelRuntime::verify(NativeRuntimeProf
 
 bool NativeModelRuntime::runsVerified(const NativeRuntimeProfile &profile) const
 {
-    return isRunning() && activeProfile_ && activeProfile_->alias == profile.alias && verified_
-        && verified_->profile == profile && FileIdentity::ofAll(verifiedFiles(profile)) == verified_->files;
+    if (!isRunning() || !activeProfile_ || activeProfile_->alias != profile.alias || !verified_
+        || !(verified_->profile == profile) || FileIdentity::of(modelURL(profile)) != verified_->model)
+        return false;
+    try {
+        verified_->launch.checkUnchanged();
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 QCoro::Task<void> NativeModelRuntime::start(NativeRuntimeProfile profile, CancellationToken token)
@@ -223,14 +219,16 @@ QCoro::Task<void> NativeModelRuntime::start(NativeRuntimeProfile profile, Cancel
             co_return;
     }
 
-    const QStringList files = verifiedFiles(profile);
-    const auto before = FileIdentity::ofAll(files);
-    const QMap<QString, QString> verification = co_await verify(profile, token);
+    const QString model = modelURL(profile);
+    const auto before = FileIdentity::of(model);
+    const VerifiedRuntime verification = co_await verify(profile, token);
     token.throwIfCancelled();
-    // A file that changed while it was read proves nothing for the next start.
-    const auto after = FileIdentity::ofAll(files);
-    const std::optional<Verified> verified =
-        before && before == after ? std::optional<Verified>(Verified{profile, *before}) : std::nullopt;
+    // A model that changed while it was read proves nothing for the next start; the
+    // launch checks the server's files itself.
+    const auto after = FileIdentity::of(model);
+    const std::optional<Verified> verified = before && before == after
+        ? std::optional<Verified>(Verified{profile, verification.launch, *before})
+        : std::nullopt;
 
     if (isRunning() && activeProfile_ && activeProfile_->alias == profile.alias) {
         const bool ready = co_await isReady(profile, token);
@@ -273,7 +271,7 @@ QCoro::Task<void> NativeModelRuntime::start(NativeRuntimeProfile profile, Cancel
                        + QStringLiteral(". Previous model could not restart: ") + describe(rollbackError));
 }
 
-QCoro::Task<void> NativeModelRuntime::launch(NativeRuntimeProfile profile, QMap<QString, QString> verification,
+QCoro::Task<void> NativeModelRuntime::launch(NativeRuntimeProfile profile, VerifiedRuntime verification,
                                              CancellationToken token)
 {
     const QString runtime = runtimeDirectory();
@@ -299,38 +297,31 @@ QCoro::Task<void> NativeModelRuntime::launch(NativeRuntimeProfile profile, QMap<
     std::rethrow_exception(failure);
 }
 
-QCoro::Task<void> NativeModelRuntime::launchWithLock(NativeRuntimeProfile profile, QMap<QString, QString> verification,
+QCoro::Task<void> NativeModelRuntime::launchWithLock(NativeRuntimeProfile profile, VerifiedRuntime verification,
                                                      CancellationToken token)
 {
     const QDir runtime(runtimeDirectory());
-    checkPort();
+    serverPort_ = choosePort();
     key_ = RuntimeStateFiles::generateKey();
     const QString keyFile = runtime.filePath(RuntimeStateFiles::keyFile);
     writePrivateFile(keyFile, key_.toUtf8());
     const FileDescriptor log(createEmptyLog(runtime.filePath(RuntimeStateFiles::logFile)));
 
+    const ServerLaunch &server = verification.launch;
     auto process = std::make_unique<QProcess>();
-    // The distribution's server runs as the file its verification looked at.
-    process->setProgram(hasPackagedRuntime() ? QDir(resources_).filePath(QStringLiteral("llama-server"))
-                                             : verification.value(executablePathMember));
-    process->setArguments(serverArguments(modelURL(profile), profile.alias, port_, keyFile));
-    process->setProcessEnvironment(serverEnvironment());
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
-    const int logFd = log.get();
-    const pid_t tolvi = ::getpid();
-    process->setChildProcessModifier([logFd, tolvi] {
-        // The server ends with Tolvi even when Tolvi dies without quitting, so that it
-        // never keeps the port and its memory. The signal follows the thread that
-        // started the server, the main thread, which lives as long as the process.
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (::getppid() != tolvi)
-            ::_exit(127); // Tolvi died before the request took effect
-        ::dup2(logFd, STDOUT_FILENO);
-        ::dup2(logFd, STDERR_FILENO);
-    });
+    // The distribution's server works in the runtime's own folder, where nothing but
+    // Tolvi's files lie (ggml looks for backends in the working folder).
+    process->setWorkingDirectory(server.workingDirectory.isEmpty() ? runtime.path() : server.workingDirectory);
+    ServerProcess::executeDescriptor(*process, server.program->get(), server.programPath,
+                                     server.arguments(serverArguments(modelURL(profile), profile.alias, serverPort_, keyFile)),
+                                     serverEnvironment(),
+                                     {server.inherited ? server.inherited->get() : -1, log.get(), true});
 
+    // What runs is what was verified: nothing of it changed since.
+    server.checkUnchanged();
     token.throwIfCancelled();
     process->start();
     if (!co_await waitUntilStarted(process.get(), processStartTimeout))
@@ -354,7 +345,7 @@ QCoro::Task<void> NativeModelRuntime::launchWithLock(NativeRuntimeProfile profil
     writePrivateFile(
         runtime.filePath(RuntimeStateFiles::stateFile),
         RuntimeStateFiles::compactJson(RuntimeStateFiles::runtimeState(
-            verification, profile,
+            verification.state, profile, serverPort_,
             hasPackagedRuntime() ? expectations_.backend : QStringLiteral("llama-server of the distribution"))));
     writePrivateFile(
         runtime.filePath(RuntimeStateFiles::choiceFile),
@@ -399,7 +390,10 @@ QCoro::Task<bool> NativeModelRuntime::isReady(NativeRuntimeProfile profile, Canc
 
 QCoro::Task<std::optional<QJsonObject>> NativeModelRuntime::probe(QString path, CancellationToken token)
 {
-    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/%2").arg(port_).arg(path)));
+    // The key goes to this user's own server only.
+    if (LoopbackListener::ownerOf(serverPort_) != LoopbackListener::Owner::currentUser)
+        co_return std::nullopt;
+    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/%2").arg(serverPort_).arg(path)));
     request.setTransferTimeout(probeTimeoutMs);
     request.setRawHeader("Authorization", "Bearer " + key_.toUtf8());
     const NetworkReplyPtr reply(session_.get(request));
@@ -437,22 +431,28 @@ void NativeModelRuntime::releaseLock()
     lockDescriptor_ = -1;
 }
 
-void NativeModelRuntime::checkPort() const
+quint16 NativeModelRuntime::choosePort() const
 {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        throw runtimeError(QStringLiteral("Cannot check the local model port."));
-    const int reuse = 1;
-    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port_);
-    address.sin_addr.s_addr = inet_addr("127.0.0.1");
-    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
-    ::close(fd);
-    if (!bound)
-        throw runtimeError(
-            QStringLiteral("The local model port is in use. Stop the other local model service and retry."));
+    // The preferred port, unless something (another user's server, say) holds it; then
+    // any free one, which the state file records for the engines.
+    for (const quint16 candidate : {port_, quint16(0)}) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            throw runtimeError(QStringLiteral("Cannot check the local model port."));
+        const int reuse = 1;
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(candidate);
+        address.sin_addr.s_addr = inet_addr("127.0.0.1");
+        socklen_t length = sizeof address;
+        const bool bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0
+            && ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) == 0;
+        ::close(fd);
+        if (bound)
+            return ntohs(address.sin_port);
+    }
+    throw runtimeError(QStringLiteral("The local model port is in use. Stop the other local model service and retry."));
 }
 
 void NativeModelRuntime::terminateOnQuit()

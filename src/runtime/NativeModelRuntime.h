@@ -5,6 +5,7 @@
 #include "runtime/NativeRuntimePaths.h"
 #include "runtime/NativeRuntimeProfile.h"
 #include "runtime/PackagedRuntimeVerification.h"
+#include "runtime/ServerLaunch.h"
 
 #include <QMap>
 #include <QNetworkAccessManager>
@@ -67,29 +68,34 @@ public:
     std::optional<qint64> processId() const;
     bool holdsLock() const { return lockDescriptor_ >= 0; }
     const QString &key() const { return key_; }
+    // The port of the last launch: the preferred one, or a free one when something else
+    // held it (another user's server).
+    quint16 serverPort() const { return serverPort_; }
 
 private:
-    // The files a verification proved good, as they were when it read them.
+    // What a verification proved good: the server's launch, which knows whether its
+    // files changed since, and the model as it was when it was read.
     struct Verified {
         NativeRuntimeProfile profile;
-        QList<FileIdentity> files;
+        ServerLaunch launch;
+        FileIdentity model;
     };
 
-    QStringList verifiedFiles(const NativeRuntimeProfile &profile) const;
     bool runsVerified(const NativeRuntimeProfile &profile) const;
-    QCoro::Task<QMap<QString, QString>> verify(NativeRuntimeProfile profile, CancellationToken token) const;
-    QCoro::Task<void> launch(NativeRuntimeProfile profile, QMap<QString, QString> verification, CancellationToken token);
-    QCoro::Task<void> launchWithLock(NativeRuntimeProfile profile, QMap<QString, QString> verification,
+    QCoro::Task<VerifiedRuntime> verify(NativeRuntimeProfile profile, CancellationToken token) const;
+    QCoro::Task<void> launch(NativeRuntimeProfile profile, VerifiedRuntime verification, CancellationToken token);
+    QCoro::Task<void> launchWithLock(NativeRuntimeProfile profile, VerifiedRuntime verification,
                                      CancellationToken token);
     QCoro::Task<std::optional<QJsonObject>> probe(QString path, CancellationToken token);
     void takeLock();
     void releaseLock();
-    void checkPort() const;
+    quint16 choosePort() const;
     void terminateOnQuit();
 
     QString resources_;
     QString dataDirectory_;
-    quint16 port_;
+    quint16 port_; // preferred
+    quint16 serverPort_;
     PackagedRuntimeExpectations expectations_;
     RuntimeDeadlines deadlines_;
     QString distributionServer_;

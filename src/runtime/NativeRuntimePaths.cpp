@@ -19,7 +19,7 @@ QDir prefix()
 
 QString resources()
 {
-    return QDir(DataPaths::sharedResources()).filePath(QStringLiteral("LocalRuntime"));
+    return QDir::cleanPath(prefix().filePath(QStringLiteral("libexec/tolvi/LocalRuntime")));
 }
 
 QString distributionServer()

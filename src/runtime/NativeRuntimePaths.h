@@ -8,8 +8,9 @@ namespace tolvi::NativeRuntimePaths {
 // The server's TCP port on 127.0.0.1.
 inline constexpr quint16 port = 18089;
 
-// The packaged runtime folder ("LocalRuntime": "llama-server", "manifest.json",
-// "models/"), in <prefix>/share/tolvi beside the installation or the build tree.
+// The packaged runtime folder ("LocalRuntime": "llama-server", its loader and libraries
+// in "lib/", "manifest.json", "models/"), in <prefix>/libexec/tolvi of the installation
+// or the build tree (it holds executables and libraries).
 QString resources();
 
 // The distribution's llama-server, run when no packaged runtime is installed: the

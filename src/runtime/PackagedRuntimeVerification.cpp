@@ -5,20 +5,26 @@
 #include "core/JsonDecoding.h"
 #include "runtime/NativeRuntimePaths.h"
 #include "runtime/RuntimeBuildConfiguration.h"
+#include "runtime/FileIdentity.h"
 #include "runtime/RuntimeError.h"
+#include "runtime/TrustedPath.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QUuid>
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace tolvi {
@@ -87,24 +93,117 @@ void runCodesign(const QString &tool, const QStringList &arguments, const Cancel
         throw signatureError();
 }
 
+QByteArray readWhole(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw PlatformError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+    return file.readAll();
+}
+
+void writeWhole(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+        throw PlatformError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+}
+
+// Every file and folder of the runtime folder by its path inside it, with what it was
+// when looked at. Refuses anything but files and folders, and anything another user
+// may change.
+using Snapshot = QMap<QString, FileIdentity>;
+
+void addFolder(int folderFd, const QString &relative, Snapshot &snapshot, QStringList &files)
+{
+    struct CloseFolder {
+        void operator()(DIR *folder) const { ::closedir(folder); }
+    };
+    const std::unique_ptr<DIR, CloseFolder> folder(::fdopendir(::dup(folderFd)));
+    if (!folder)
+        throw PlatformError::fromErrno(QStringLiteral("Cannot list the local runtime"));
+    while (const dirent *entry = ::readdir(folder.get())) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        struct stat status {};
+        if (::fstatat(folderFd, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+            throw manifestError();
+        const QString path = relative.isEmpty() ? QFile::decodeName(name) : relative + QLatin1Char('/') + QFile::decodeName(name);
+        if (TrustedPath::checkEntry(status, TrustedPath::Owners::rootOrCurrentUser))
+            throw manifestError();
+        snapshot.insert(path, FileIdentity::of(status));
+        if (S_ISDIR(status.st_mode)) {
+            const FileDescriptor inner(::openat(folderFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (!inner.isValid())
+                throw manifestError();
+            addFolder(inner.get(), path, snapshot, files);
+        } else if (S_ISREG(status.st_mode)) {
+            files.append(path);
+        } else {
+            throw manifestError();
+        }
+    }
+}
+
+Snapshot snapshotOf(const QString &folder, QStringList *files)
+{
+    if (TrustedPath::checkFolders(folder, TrustedPath::Owners::rootOrCurrentUser))
+        throw manifestError();
+    const FileDescriptor root(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!root.isValid())
+        throw manifestError();
+    Snapshot snapshot;
+    QStringList found;
+    addFolder(root.get(), QString(), snapshot, found);
+    if (files)
+        *files = found;
+    return snapshot;
+}
+
+// The manifest's "files": one "<digest>  <path>" line per file of the folder.
+QMap<QString, QString> listedFiles(const QString &text)
+{
+    static const QRegularExpression line(QStringLiteral("^([0-9a-f]{64})  ([^/].*)$"));
+    QMap<QString, QString> files;
+    for (const QString &entry : text.split(QLatin1Char('\n'))) {
+        const auto match = line.match(entry);
+        if (!match.hasMatch() || match.captured(2).split(QLatin1Char('/')).contains(QStringLiteral(".."))
+            || files.contains(match.captured(2)))
+            throw manifestError();
+        files.insert(match.captured(2), match.captured(1));
+    }
+    return files;
+}
+
+// The folder where this ggml build looks for backends before its own folder: ggml would
+// load a backend of the system's from there instead of the runtime's own.
+void refuseSystemBackends(const QString &folder)
+{
+    if (folder.isEmpty())
+        return;
+    const QStringList backends = QDir(folder).entryList({QStringLiteral("libggml-*.so")}, QDir::Files | QDir::System);
+    if (!backends.isEmpty())
+        throw runtimeError(QStringLiteral("The local runtime cannot run while the system has ggml backends in %1, "
+                                          "which it would load instead of its own. Remove them (package libggml0) "
+                                          "and try again.")
+                               .arg(folder));
+}
+
 } // namespace
 
-QString fileSHA256(const QString &path, const CancellationToken &token)
+QString descriptorSHA256(int fd, const QString &path, const CancellationToken &token)
 {
     // Hashing runs on pool threads that may live as long as the process: OpenSSL's
     // state for the thread is released when the hash is done, not at the thread's end.
     const struct ThreadState {
         ~ThreadState() { OPENSSL_thread_stop(); }
     } threadState;
-    const FileDescriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0)
-        throw PlatformError::fromErrno(QStringLiteral("Cannot open %1").arg(path));
     const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1)
         throw PlatformError(QStringLiteral("Cannot compute SHA-256"));
     const auto buffer = std::make_unique<char[]>(chunkSize);
     for (;;) {
-        const ssize_t count = ::read(file.get(), buffer.get(), chunkSize);
+        const ssize_t count = ::read(fd, buffer.get(), chunkSize);
         if (count < 0) {
             if (errno == EINTR)
                 continue;
@@ -121,6 +220,14 @@ QString fileSHA256(const QString &path, const CancellationToken &token)
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(digest), int(length)).toHex());
 }
 
+QString fileSHA256(const QString &path, const CancellationToken &token)
+{
+    const FileDescriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0)
+        throw PlatformError::fromErrno(QStringLiteral("Cannot open %1").arg(path));
+    return descriptorSHA256(file.get(), path, token);
+}
+
 void verifyModelFile(const QString &model, const NativeRuntimeProfile &profile, const CancellationToken &token)
 {
     struct stat status {};
@@ -132,33 +239,52 @@ void verifyModelFile(const QString &model, const NativeRuntimeProfile &profile, 
         throw modelError();
 }
 
-QString unsignedExecutableDigest(const QString &executable, const PackagedRuntimeExpectations &expectations,
-                                 const CancellationToken &token)
+QByteArray unsignedManifest(const QByteArray &signedManifest, const PackagedRuntimeExpectations &expectations,
+                            const CancellationToken &token)
 {
     const PrivateTemporaryFolder folder;
-    const QString copy = folder.filePath(QStringLiteral("llama-server"));
-    QFile source(executable);
-    if (!source.copy(copy))
-        throw PlatformError(QStringLiteral("Cannot copy %1: %2").arg(executable, source.errorString()));
+    const QString copy = folder.filePath(manifestName);
+    writeWhole(copy, signedManifest);
     runCodesign(expectations.codesignTool,
                 {QStringLiteral("--verify"), QStringLiteral("--strict"), QStringLiteral("--public-key"),
                  expectations.signingPublicKey, copy},
                 token);
     runCodesign(expectations.codesignTool, {QStringLiteral("--remove-signature"), copy}, token);
-    return fileSHA256(copy, token);
+    const QByteArray content = readWhole(copy);
+    // What was checked is what is read: the signed bytes begin with the content.
+    if (!signedManifest.startsWith(content))
+        throw signatureError();
+    return content;
 }
 
-QMap<QString, QString> verifyPackagedRuntime(const QString &model, const NativeRuntimeProfile &profile,
-                                             const QString &manifest, const QString &executable,
-                                             const PackagedRuntimeExpectations &expectations,
-                                             const CancellationToken &token)
+VerifiedRuntime verifyPackagedRuntime(const QString &model, const NativeRuntimeProfile &profile,
+                                      const QString &resources, const PackagedRuntimeExpectations &expectations,
+                                      const CancellationToken &token)
 {
     verifyModelFile(model, profile, token);
 
-    QFile manifestFile(manifest);
-    if (!manifestFile.open(QIODevice::ReadOnly))
-        throw PlatformError(QStringLiteral("Cannot read %1: %2").arg(manifest, manifestFile.errorString()));
-    QMap<QString, QString> members = JsonDecoding::stringMap(manifestFile.readAll());
+    const std::unique_ptr<char, decltype(&std::free)> resolved(
+        ::realpath(QFile::encodeName(resources).constData(), nullptr), &std::free);
+    if (!resolved)
+        throw manifestError();
+    const QString folder = QFile::decodeName(resolved.get());
+    const QDir root(folder);
+
+    // The folder as it is now: every entry trusted, nothing but files and folders.
+    QStringList found;
+    const Snapshot snapshot = snapshotOf(folder, &found);
+    if (!snapshot.contains(manifestName))
+        throw manifestError();
+
+    const FileDescriptor manifestFile(
+        ::open(QFile::encodeName(root.filePath(manifestName)).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!manifestFile.isValid())
+        throw PlatformError::fromErrno(QStringLiteral("Cannot open %1").arg(root.filePath(manifestName)));
+    QFile manifestReader;
+    if (!manifestReader.open(manifestFile.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        throw PlatformError(QStringLiteral("Cannot read %1").arg(root.filePath(manifestName)));
+    const QByteArray signedManifest = manifestReader.readAll();
+    QMap<QString, QString> members = JsonDecoding::stringMap(unsignedManifest(signedManifest, expectations, token));
 
     const std::pair<const char *, QString> pinned[] = {
         {"sourceRevision", expectations.sourceRevision},
@@ -171,14 +297,59 @@ QMap<QString, QString> verifyPackagedRuntime(const QString &model, const NativeR
         if (found == members.cend() || *found != expected)
             throw manifestError();
     }
-
-    const QString unsignedDigest = unsignedExecutableDigest(executable, expectations, token);
-    const auto recorded = members.constFind(QStringLiteral("executableSHA256"));
-    if (recorded == members.cend() || *recorded != unsignedDigest)
+    // The list of packages is what the pinned digest covers.
+    const QByteArray packages = members.value(QStringLiteral("debianPackages")).toUtf8();
+    if (QString::fromLatin1(QCryptographicHash::hash(packages, QCryptographicHash::Sha256).toHex())
+        != expectations.sourceArchiveSHA256)
         throw manifestError();
 
-    members.insert(QStringLiteral("binarySHA256"), fileSHA256(executable, token));
-    return members;
+    // Every file of the folder is listed, with its digest, and nothing else is there.
+    const QMap<QString, QString> listed = listedFiles(members.value(QStringLiteral("files")));
+    found.removeOne(manifestName);
+    found.sort();
+    if (found != listed.keys())
+        throw manifestError();
+
+    std::shared_ptr<FileDescriptor> executable;
+    std::shared_ptr<FileDescriptor> loader;
+    QString executableDigest;
+    for (auto it = listed.begin(); it != listed.end(); ++it) {
+        const QString path = root.filePath(it.key());
+        auto file = std::make_shared<FileDescriptor>(
+            ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+        struct stat status {};
+        if (!file->isValid() || ::fstat(file->get(), &status) != 0
+            || FileIdentity::of(status) != snapshot.value(it.key()))
+            throw manifestError();
+        const QString digest = descriptorSHA256(file->get(), path, token);
+        if (digest != it.value())
+            throw manifestError();
+        if (it.key() == executableName) {
+            executable = file;
+            executableDigest = digest;
+        } else if (it.key() == loaderName) {
+            loader = file;
+        }
+    }
+    if (!executable || !loader || members.value(QStringLiteral("executableSHA256")) != executableDigest)
+        throw manifestError();
+    refuseSystemBackends(members.value(QStringLiteral("ggmlSystemBackends")));
+
+    members.insert(QStringLiteral("binarySHA256"), executableDigest);
+    ServerLaunch launch;
+    launch.program = loader;
+    launch.programPath = root.filePath(loaderName);
+    launch.inherited = executable;
+    launch.leadingArguments = {QStringLiteral("--library-path"), root.filePath(librariesName), QStringLiteral("--argv0"),
+                               executableName, QStringLiteral("@INHERITED@")};
+    // ggml looks for its CPU backends beside the executable it sees (the loader) and in
+    // the working folder: both are the verified lib/.
+    launch.workingDirectory = root.filePath(librariesName);
+    launch.checkUnchanged = [folder, snapshot] {
+        if (snapshotOf(folder, nullptr) != snapshot)
+            throw manifestError();
+    };
+    return {members, launch};
 }
 
 } // namespace PackagedRuntimeVerification

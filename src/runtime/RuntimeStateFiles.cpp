@@ -25,7 +25,7 @@ QString generateKey()
     return QString::fromLatin1(bytes.toBase64());
 }
 
-QMap<QString, QString> runtimeState(QMap<QString, QString> state, const NativeRuntimeProfile &profile,
+QMap<QString, QString> runtimeState(QMap<QString, QString> state, const NativeRuntimeProfile &profile, quint16 port,
                                     const QString &backend)
 {
     const auto copy = [&state](const QString &from, const QString &to) {
@@ -43,7 +43,24 @@ QMap<QString, QString> runtimeState(QMap<QString, QString> state, const NativeRu
     state.insert(QStringLiteral("contextTokens"), QStringLiteral("8192"));
     state.insert(QStringLiteral("promptKVCache"), QStringLiteral("disabled"));
     state.insert(QStringLiteral("backend"), backend);
+    state.insert(QStringLiteral("serverPort"), QString::number(port));
     return state;
+}
+
+std::optional<quint16> recordedPort(const QString &runtimeDirectory)
+{
+    QFile file(QDir(runtimeDirectory).filePath(stateFile));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    try {
+        bool valid = false;
+        const uint port = JsonDecoding::stringMap(file.readAll()).value(QStringLiteral("serverPort")).toUInt(&valid);
+        if (!valid || port == 0 || port > 65535)
+            return std::nullopt;
+        return quint16(port);
+    } catch (const DecodingError &) {
+        return std::nullopt;
+    }
 }
 
 QByteArray compactJson(const QMap<QString, QString> &map)

@@ -6,6 +6,8 @@
 #include <QMap>
 #include <QString>
 
+#include <optional>
+
 // The files of the runtime's state folder. All are written atomically with
 // permissions 0600, in a folder with permissions 0700.
 namespace tolvi::RuntimeStateFiles {
@@ -21,8 +23,12 @@ inline const QString choiceFile = QStringLiteral("model-choice.json");
 QString generateKey();
 
 // The runtime state map of a start: the verified manifest with what the start adds.
+// "serverPort" records where the server listens, for the engines of other processes.
 QMap<QString, QString> runtimeState(QMap<QString, QString> verification, const NativeRuntimeProfile &profile,
-                                    const QString &backend);
+                                    quint16 port, const QString &backend);
+
+// The port recorded by the last successful start in `runtimeDirectory`, if any.
+std::optional<quint16> recordedPort(const QString &runtimeDirectory);
 
 // Compact JSON of a string map.
 QByteArray compactJson(const QMap<QString, QString> &map);

@@ -1,5 +1,6 @@
 // `tolvi --translate`, the real program without a display: the system engine, the local
 // model's server as it runs, and the errors.
+#include "support/ForeignListener.h"
 #include "support/StandInServer.h"
 #include "support/TestEnvironment.h"
 
@@ -73,7 +74,7 @@ TEST_F(TranslateCommandTest, ExplainsWhatItCannotTranslate)
         {test::strings({"  ", "--to", "es", "--engine", "apple"}), 1, "Please enter some source text."},
         {test::strings({"Hola", "--from", "es", "--to", "es", "--engine", "apple"}), 1,
          "The source and target languages are the same. Choose a different target language."},
-        // The build tree has no packaged runtime, which alone brings the light model.
+        // The build tree's packaged runtime comes without the light model, which is not published.
         {test::strings({"Good morning", "--to", "es", "--engine", "hymt"}), 1,
          "The light model comes only with a packaged local runtime, which this installation does not have. Choose "
          "the Q4 model."},
@@ -94,6 +95,33 @@ TEST_F(TranslateCommandTest, UsesTheLocalModelsServerAsItRuns)
     const Outcome outcome = run(test::strings({"Good morning", "--to", "fr", "--engine", "hymt-q4"}));
     EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
     EXPECT_EQ(outcome.out, QStringLiteral("[法语] Good morning\n"));
+}
+
+TEST_F(TranslateCommandTest, FindsTheServerOnThePortItsStartRecorded)
+{
+    const quint16 port = test::StandInServer::freeLoopbackPort();
+    const test::StandInServer server({}, QStringLiteral("hy-mt2-1.8b-q4"), port);
+    test::writeFile(QDir(runtimeFolder()).filePath(QStringLiteral("hymt-runtime.key")), server.key().toUtf8());
+    test::writeFile(QDir(runtimeFolder()).filePath(QStringLiteral("hymt-runtime.json")),
+                    QStringLiteral(R"({"modelAlias":"hy-mt2-1.8b-q4","serverPort":"%1"})").arg(port).toUtf8());
+    const Outcome outcome = run(test::strings({"Good morning", "--to", "fr", "--engine", "hymt-q4"}));
+    EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
+    EXPECT_EQ(outcome.out, QStringLiteral("[法语] Good morning\n"));
+}
+
+TEST_F(TranslateCommandTest, NeverSendsTheKeyOrTheTextToAnotherUsersListener)
+{
+    test::ForeignListener foreign;
+    if (!foreign.start(18089))
+        GTEST_SKIP() << "only root can listen as another user";
+    test::writeFile(QDir(runtimeFolder()).filePath(QStringLiteral("hymt-runtime.key")), "the-users-key");
+    const Outcome outcome = run(test::strings({"Good morning", "--to", "fr", "--engine", "hymt-q4"}));
+    // Without a Q4 model of its own it cannot start its server; it says so.
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.out, QString());
+    // The first connection the other user's listener ever saw is the test's own marker.
+    foreign.sendMarker(18089, "marker");
+    EXPECT_EQ(foreign.nextLine(), QByteArray("marker"));
 }
 
 } // namespace

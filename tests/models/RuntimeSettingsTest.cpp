@@ -4,6 +4,7 @@
 #include "runtime/DistributionServerError.h"
 
 #include "support/FileServer.h"
+#include "support/ForeignListener.h"
 #include "support/PackagedRuntime.h"
 #include "support/RuntimeSettingsSetup.h"
 #include "support/StandInServer.h"
@@ -72,6 +73,29 @@ TEST_F(RuntimeSettingsTest, ChecksAServerThatServesAnotherModel)
     await(settings.perform(QStringLiteral("status")));
     EXPECT_EQ(settings.status(), QStringLiteral("混元模型未就绪"));
     EXPECT_EQ(settings.error(), QStringLiteral("本机服务的模型与 所选 Hy-MT2 模型不符，已停止翻译。"));
+}
+
+TEST_F(RuntimeSettingsTest, TheCheckNeverTalksToAnotherUsersListenerAndTheStartGoesElsewhere)
+{
+    test::ForeignListener foreign;
+    if (!foreign.start(port))
+        GTEST_SKIP() << "only root can listen as another user";
+    test::writeFile(QDir(dataDirectory()).filePath(QStringLiteral("runtime/hymt-runtime.key")), "the-users-key");
+    auto &settings = make();
+    await(settings.perform(QStringLiteral("status")));
+    EXPECT_EQ(settings.status(), QStringLiteral("混元模型未运行"));
+    EXPECT_EQ(settings.error(), QString());
+
+    // The user's own model starts beside the other user's listener, and answers there.
+    await(settings.perform(QStringLiteral("start")));
+    EXPECT_EQ(settings.status(), QStringLiteral("混元模型已启动")) << settings.error().toStdString();
+    EXPECT_NE(settings.localServer().baseUrl.port(), int(port));
+    await(settings.perform(QStringLiteral("status")));
+    EXPECT_EQ(settings.status(), QStringLiteral("混元模型运行中"));
+
+    // The first connection the other user's listener ever saw is the test's own marker.
+    foreign.sendMarker(port, "marker");
+    EXPECT_EQ(foreign.nextLine(), QByteArray("marker"));
 }
 
 TEST_F(RuntimeSettingsTest, StartsChecksSwitchesAndStopsTheRuntime)

@@ -24,12 +24,21 @@ for file in bin/tolvi libexec/tolvi/tolvi-codesign share/tolvi/translations/tolv
     [ -f "$root/usr/$file" ] || fail "the package lacks /usr/$file"
 done
 [ -x "$root/usr/bin/tolvi" ] || fail "/usr/bin/tolvi is not executable"
+# The local model's runtime, when the build has one, exactly as built.
+if [ -d "$build/libexec/tolvi/LocalRuntime" ]; then
+    diff -r "$build/libexec/tolvi/LocalRuntime" "$root/usr/libexec/tolvi/LocalRuntime" \
+        || fail "the package's runtime differs from the build's"
+    echo "runtime: $(du -sh "$root/usr/libexec/tolvi/LocalRuntime" | cut -f1) installed"
+fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for library in libqt6widgets6 libqt6network6 libssl3 libopencc1.1 libcld2-0; do
     printf '%s\n' "$depends" | grep -q "$library" || fail "Depends lacks $library"
 done
+# Only what Debian 12 has: the runtime's own C library is not a dependency.
+apt-get install --simulate -qq "$deb" >/dev/null 2>"$out/simulate.log" || { cat "$out/simulate.log"; fail "not installable here"; }
+echo "package: $(du -h "$deb" | cut -f1), installed size $(dpkg-deb -f "$deb" Installed-Size) KiB"
 [ "$(dpkg-deb -f "$deb" Recommends)" = "apertium, apertium-eng-spa, qt6-wayland, wl-clipboard" ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 [ -z "$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E 'preinst|postinst|prerm|postrm')" ] || fail "maintainer scripts"
 

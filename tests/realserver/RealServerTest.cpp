@@ -1,10 +1,13 @@
 // The runtime, the engine and the headless benchmark against the real llama.cpp
-// server, serving tiny real models whose answers the tests choose.
+// server, Debian's, packaged as the build packages it (its loader, its libraries and
+// ggml's CPU backends), serving tiny real models whose answers the tests choose. They
+// run as any user; as root, one of them runs again as another user.
 #include "core/Error.h"
 #include "localmodel/HyMTError.h"
 #include "localmodel/HyMTTranslationEngine.h"
 #include "runtime/DistributionServerError.h"
 #include "runtime/NativeModelRuntime.h"
+#include "runtime/PackagedRuntimeVerification.h"
 #include "runtime/RuntimeStateFiles.h"
 
 #include "support/PackagedRuntime.h"
@@ -18,6 +21,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -34,13 +38,6 @@ namespace {
 using test::await;
 using test::awaitError;
 
-QString realServer()
-{
-    const QString cache = qEnvironmentVariable("XDG_CACHE_HOME", QDir::homePath() + QStringLiteral("/.cache"));
-    return qEnvironmentVariable("TOLVI_LLAMA_CACHE", cache + QStringLiteral("/tolvi/llama-sid"))
-        + QStringLiteral("/bin/llama-server");
-}
-
 QByteArray tinyModel(const QString &reply)
 {
     QTemporaryDir folder;
@@ -51,11 +48,6 @@ QByteArray tinyModel(const QString &reply)
     return file.readAll();
 }
 
-QString forwardingToRealServer()
-{
-    return QStringLiteral("#!/bin/sh\nexec '%1' \"$@\"\n").arg(realServer());
-}
-
 bool processExists(qint64 pid)
 {
     return ::kill(pid_t(pid), 0) == 0;
@@ -64,15 +56,12 @@ bool processExists(qint64 pid)
 class RealServerTest : public testing::Test {
 protected:
     RealServerTest(const QByteArray &lightModel, const QByteArray &q4Model)
-        : packaged(forwardingToRealServer(), lightModel, q4Model)
+        : packaged(test::PackagedRuntime::debianServer, lightModel, q4Model)
     {
     }
 
     void SetUp() override
     {
-        if (::geteuid() != 0)
-            GTEST_SKIP() << "the real server runs in a chroot, which needs root";
-        ASSERT_TRUE(QFile::exists(realServer())) << "run scripts/install-llama-server.sh first";
         packaged.installQ4Model(dataDirectory());
         runtime = std::make_unique<NativeModelRuntime>(packaged.resources(), dataDirectory(), port,
                                                        packaged.expectations());
@@ -133,6 +122,56 @@ TEST_F(TranslatingServerTest, TranslatesThroughRealInference)
 
     auto wrongModel = engine(packaged.q4().alias);
     EXPECT_EQ(awaitError<HyMTError>(wrongModel.prepare({})), HyMTError(HyMTError::Code::wrongModel));
+}
+
+TEST_F(TranslatingServerTest, AChangedBackendMeansNothingOfTheRuntimeRuns)
+{
+    const QString backend = QDir(packaged.resources()).filePath(QStringLiteral("lib/libggml-cpu-x64.so"));
+    QByteArray bytes = test::readFile(backend);
+    ASSERT_FALSE(bytes.isEmpty());
+    bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x01);
+    test::writeFile(backend, bytes);
+    EXPECT_EQ(awaitError<ModuleError>(runtime->start(packaged.light(), {})).description(),
+              QStringLiteral("Packaged runtime verification failed. Please reinstall Tolvi."));
+    EXPECT_FALSE(runtime->isRunning());
+    EXPECT_FALSE(QFile::exists(QDir(dataDirectory()).filePath(QStringLiteral("runtime/hymt-server.log"))))
+        << "verification comes before anything runs";
+}
+
+// The same end-to-end run as a user who owns nothing of the build: the runtime needs
+// no root, no chroot and nothing of the user who built it but read access.
+TEST_F(TranslatingServerTest, RunsForAnUnprivilegedUser)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "this run is already unprivileged";
+    if (qEnvironmentVariableIsSet("TOLVI_REAL_SERVER_AS_OTHER_USER"))
+        GTEST_SKIP() << "the run as another user";
+    const QString self = QCoreApplication::applicationFilePath();
+    if (QProcess::execute(QStringLiteral("setpriv"), {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                                                      QStringLiteral("--clear-groups"), QStringLiteral("/usr/bin/test"),
+                                                      QStringLiteral("-x"), self})
+        != 0)
+        GTEST_SKIP() << "another user cannot reach this build";
+    QTemporaryDir home;
+    // The build's Debian packages, where that user can read them.
+    const QString staged = home.filePath(QStringLiteral("staged"));
+    test::runTool(QStringLiteral("cp"), {QStringLiteral("-R"), QStringLiteral(TOLVI_LLAMA_RUNTIME_STAGED), staged});
+    ASSERT_EQ(::chown(QFile::encodeName(home.path()).constData(), 65534, 65534), 0);
+    QProcess other;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TOLVI_LLAMA_RUNTIME_STAGED"), staged);
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("TMPDIR"), home.path());
+    environment.insert(QStringLiteral("TOLVI_REAL_SERVER_AS_OTHER_USER"), QStringLiteral("1"));
+    other.setProcessEnvironment(environment);
+    other.setProcessChannelMode(QProcess::MergedChannels);
+    other.start(QStringLiteral("setpriv"),
+                {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups"),
+                 self, QStringLiteral("--gtest_filter=TranslatingServerTest.TranslatesThroughRealInference")});
+    ASSERT_TRUE(other.waitForFinished(240'000));
+    const QByteArray output = other.readAll();
+    EXPECT_EQ(other.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test.")) << output.toStdString();
 }
 
 TEST_F(TranslatingServerTest, SwitchesModelsAndGuardsRephrasing)
@@ -202,10 +241,54 @@ TEST_F(TranslatingServerTest, HeadlessBenchmarkMeasuresTheRealServer)
     }
 }
 
+// The runtime an installed package carries (its folder in $TOLVI_INSTALLED_RUNTIME), as
+// this build verifies it, run by whoever runs the test.
+TEST(InstalledRuntime, TranslatesForThisUser)
+{
+    const QString installed = qEnvironmentVariable("TOLVI_INSTALLED_RUNTIME");
+    if (installed.isEmpty())
+        GTEST_SKIP() << "no installed runtime named";
+    QTemporaryDir data;
+    const QString model = data.filePath(QStringLiteral("model.gguf"));
+    test::writeFile(model, tinyModel(QStringLiteral("早上好")));
+    const QString sha = PackagedRuntimeVerification::fileSHA256(model, {});
+    const NativeRuntimeProfile q4{NativeRuntimeProfile::q4().alias, NativeRuntimeProfile::q4().filename,
+                                  QFileInfo(model).size(), sha, sha};
+    QDir().mkpath(data.filePath(QStringLiteral("Tolvi/models")));
+    QFile::rename(model, data.filePath(QStringLiteral("Tolvi/models/")) + q4.filename);
+    const quint16 port = test::StandInServer::freeLoopbackPort();
+    NativeModelRuntime runtime(installed, data.filePath(QStringLiteral("Tolvi")), port);
+    await(runtime.start(q4, {}));
+    QNetworkAccessManager network;
+    HyMTTranslationEngine engine(QStringLiteral("zh-Hans"), &network,
+                                 {QUrl(QStringLiteral("http://127.0.0.1:%1").arg(runtime.serverPort())),
+                                  runtime.runtimeDirectory(), std::nullopt},
+                                 q4.alias);
+    await(engine.prepare({}));
+    EXPECT_EQ(await(engine.translate(QStringLiteral("Good morning"), {})), QStringLiteral("早上好"));
+    await(runtime.stop());
+}
+
 // An installation without a packaged runtime runs the distribution's llama-server:
 // here the test setup's, and scripts of ours in its place.
 class DistributionServerTest : public TranslatingServerTest {
 protected:
+    void SetUp() override
+    {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "only root can own the distribution's server";
+        TranslatingServerTest::SetUp();
+    }
+
+    // Debian's llama-server as the packaged runtime holds it, run by its own loader.
+    QString realServer() const
+    {
+        const QDir folder(packaged.resources());
+        return QStringLiteral("'%1' --library-path '%2' --argv0 llama-server '%3'")
+            .arg(folder.filePath(QStringLiteral("lib/ld-linux-x86-64.so.2")), folder.filePath(QStringLiteral("lib")),
+                 folder.filePath(QStringLiteral("llama-server")));
+    }
+
     void useDistributionServer(const QString &server)
     {
         runtime = std::make_unique<NativeModelRuntime>(dataHome.filePath(QStringLiteral("no-packaged-runtime")),
@@ -228,7 +311,7 @@ protected:
 
 TEST_F(DistributionServerTest, RunsTheDistributionsServerWithTheQ4Model)
 {
-    useDistributionServer(realServer());
+    useDistributionServer(script(QStringLiteral("real"), QStringLiteral("exec %1 \"$@\"\n").arg(realServer())));
     await(runtime->start(packaged.q4(), {}));
     auto translator = engine(packaged.q4().alias);
     await(translator.prepare({}));
@@ -241,7 +324,7 @@ TEST_F(DistributionServerTest, RunsTheDistributionsServerWithTheQ4Model)
 TEST_F(DistributionServerTest, RefusesServersOthersCanChangeOrThatLackAFlag)
 {
     using Code = DistributionServerError::Code;
-    const QString forwarding = QStringLiteral("exec '%1' \"$@\"\n").arg(realServer());
+    const QString forwarding = QStringLiteral("exec %1 \"$@\"\n").arg(realServer());
     const struct {
         const char *name;
         std::function<QString()> make; // answers the server's path
@@ -275,7 +358,7 @@ TEST_F(DistributionServerTest, RefusesServersOthersCanChangeOrThatLackAFlag)
              EXPECT_EQ(::chown(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), 65534, 65534), 0);
              return path;
          },
-         Code::folderNotOwnedByRoot, "its folder %1 is not owned by root"},
+         Code::folderNotOwnedByRoot, "the folder %1 is not owned by root"},
         {"a folder",
          [&] {
              const QString path = scripts.filePath(QStringLiteral("folder-named-llama-server/llama-server"));
@@ -288,7 +371,7 @@ TEST_F(DistributionServerTest, RefusesServersOthersCanChangeOrThatLackAFlag)
         {"lacking a flag",
          [&] {
              return script(QStringLiteral("old"),
-                           QStringLiteral("case \"$1\" in --help) '%1' --help 2>&1 | grep -v -e --no-cors-credentials; "
+                           QStringLiteral("case \"$1\" in --help) %1 --help 2>&1 | grep -v -e --no-cors-credentials; "
                                           "exit 0;; esac\n")
                                    .arg(realServer())
                                + forwarding);

@@ -113,6 +113,9 @@ TEST_F(DistributionServerTest, AServerOrFolderChangedSinceTheStartIsCheckedAgain
     } cases[] = {
         {server, 0775, {Code::writableByOthers, link}},
         {folder, 0777, {Code::folderWritableByOthers, link, folder}},
+        // Whoever may write a folder above may swap the server's folder for another.
+        {system.path(), 0777, {Code::folderWritableByOthers, link, system.path()}},
+        {system.path(), 0770, {Code::folderWritableByOthers, link, system.path()}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.path.toStdString());
@@ -126,6 +129,41 @@ TEST_F(DistributionServerTest, AServerOrFolderChangedSinceTheStartIsCheckedAgain
         EXPECT_TRUE(runtime->isRunning());
         ::chmod(QFile::encodeName(c.path).constData(), before.st_mode & 07777);
     }
+}
+
+TEST_F(DistributionServerTest, AFolderAboveOwnedByAnotherUserIsRefused)
+{
+    ASSERT_EQ(::chown(QFile::encodeName(system.path()).constData(), 65534, 65534), 0);
+    EXPECT_EQ(awaitError<DistributionServerError>(runtime->start(packaged.q4(), {})),
+              DistributionServerError(DistributionServerError::Code::folderNotOwnedByRoot, link, system.path()));
+    EXPECT_FALSE(runtime->isRunning());
+    EXPECT_FALSE(QFile::exists(startLog()));
+    ::chown(QFile::encodeName(system.path()).constData(), 0, 0);
+}
+
+TEST_F(DistributionServerTest, WhatRunsIsTheFileThatWasCheckedAndAReplacedOneNever)
+{
+    // The server replaces itself at the path while it is checked: the launch that
+    // follows finds another file there, and refuses it.
+    const QString replacement = system.filePath(QStringLiteral("lib/replacement"));
+    const QString ran = dataHome.filePath(QStringLiteral("replacement-ran"));
+    test::writeFile(replacement, QStringLiteral("#!/bin/sh\ntouch '%1'\nexec '%2' \"$@\"\n")
+                                     .arg(ran, test::StandInServer::executable())
+                                     .toUtf8());
+    ::chmod(QFile::encodeName(replacement).constData(), 0755);
+    test::writeFile(server, QStringLiteral("#!/bin/sh\ncase \"$1\" in --help) mv '%1' '%2';; esac\n"
+                                           "exec '%3' --standin-start-log '%4' \"$@\"\n")
+                                .arg(replacement, server, test::StandInServer::executable(), startLog())
+                                .toUtf8());
+    EXPECT_EQ(awaitError<DistributionServerError>(runtime->start(packaged.q4(), {})),
+              DistributionServerError(DistributionServerError::Code::changed, link));
+    EXPECT_FALSE(runtime->isRunning());
+    EXPECT_FALSE(QFile::exists(ran)) << "the file found at the path later never runs";
+    EXPECT_FALSE(QFile::exists(startLog()));
+
+    // Checked afresh, the new file runs; the state names the file that ran.
+    await(runtime->start(packaged.q4(), {}));
+    EXPECT_TRUE(QFile::exists(ran));
 }
 
 TEST_F(DistributionServerTest, TheModelIsCheckedBeforeTheServer)

@@ -1,8 +1,10 @@
 #include "core/Error.h"
+#include "localmodel/HyMTError.h"
 #include "localmodel/HyMTTranslationEngine.h"
 #include "runtime/NativeModelRuntime.h"
 #include "runtime/RuntimeStateFiles.h"
 
+#include "support/ForeignListener.h"
 #include "support/PackagedRuntime.h"
 #include "support/StandInServer.h"
 #include "support/TestEnvironment.h"
@@ -169,7 +171,9 @@ TEST_F(NativeModelRuntimeTest, StartsTheServerAndRecordsWhatRuns)
     EXPECT_EQ(state.value(QStringLiteral("contextTokens")), QStringLiteral("8192"));
     EXPECT_EQ(state.value(QStringLiteral("promptKVCache")), QStringLiteral("disabled"));
     EXPECT_EQ(state.value(QStringLiteral("backend")), QStringLiteral("CPU-only build"));
-    EXPECT_EQ(state.size(), 16);
+    EXPECT_EQ(state.value(QStringLiteral("serverPort")), QString::number(port));
+    EXPECT_EQ(state.value(QStringLiteral("files")).toString().count(QLatin1Char('\n')), packaged.files().size() - 2);
+    EXPECT_EQ(state.size(), 19);
     EXPECT_EQ(test::readFile(runtimeFile(RuntimeStateFiles::choiceFile)), QByteArray(R"({"profile":"light"})"));
 
     // An engine created now finds the key and the provenance.
@@ -320,15 +324,45 @@ TEST_F(NativeModelRuntimeTest, AnotherInstanceHoldingTheLockStopsTheStart)
     holder.waitForFinished();
 }
 
-TEST_F(NativeModelRuntimeTest, AnotherListenerOnThePortStopsTheStartAndReleasesTheLock)
+TEST_F(NativeModelRuntimeTest, AnotherListenerOnThePreferredPortMovesTheServerToAFreeOne)
 {
     QTcpServer other;
     ASSERT_TRUE(other.listen(QHostAddress::LocalHost, port));
     auto &runtime = makeRuntime();
-    EXPECT_EQ(runtimeMessage(runtime.start(packaged.light(), {})),
-              QStringLiteral("The local model port is in use. Stop the other local model service and retry."));
-    EXPECT_FALSE(runtime.holdsLock());
-    EXPECT_TRUE(lockIsFree());
+    start(packaged.light());
+    EXPECT_NE(runtime.serverPort(), port);
+    EXPECT_EQ(stateFile(RuntimeStateFiles::stateFile).value(QStringLiteral("serverPort")),
+              QString::number(runtime.serverPort()));
+    EXPECT_EQ(RuntimeStateFiles::recordedPort(runtime.runtimeDirectory()), runtime.serverPort());
+    EXPECT_EQ(other.hasPendingConnections(), false) << "the readiness probe went to the runtime's own server";
+}
+
+TEST_F(NativeModelRuntimeTest, AnotherUsersServerOnThePortGetsNeitherKeyNorTextAndOursRunsBesideIt)
+{
+    test::ForeignListener foreign;
+    if (!foreign.start(port))
+        GTEST_SKIP() << "only root can listen as another user";
+    auto &runtime = makeRuntime();
+    start(packaged.light());
+    ASSERT_NE(runtime.serverPort(), port);
+
+    QNetworkAccessManager network;
+    const auto engineAt = [&](quint16 at) {
+        return HyMTTranslationEngine(QStringLiteral("zh-Hans"), &network,
+                                     {QUrl(QStringLiteral("http://127.0.0.1:%1").arg(at)), runtime.runtimeDirectory(),
+                                      std::nullopt},
+                                     packaged.light().alias);
+    };
+    // An engine told the other user's port (an old state file, say) refuses to talk to it.
+    auto misdirected = engineAt(port);
+    EXPECT_EQ(awaitError<HyMTError>(misdirected.prepare({})), HyMTError(HyMTError::Code::unavailable));
+    auto ours = engineAt(runtime.serverPort());
+    await(ours.prepare({}));
+    EXPECT_EQ(await(ours.translate(QStringLiteral("Hi"), {})), QStringLiteral("[中文] Hi"));
+
+    // The first connection the other user's listener ever saw is the test's own marker.
+    foreign.sendMarker(port, "marker");
+    EXPECT_EQ(foreign.nextLine(), QByteArray("marker"));
 }
 
 TEST_F(NativeModelRuntimeTest, TheLockFileIsNeverFollowedThroughALink)
@@ -519,16 +553,26 @@ TEST_F(StubbornServerTest, AServerIgnoringTerminationMakesStopFailAndChangesNoth
 
 class SignatureTest : public NativeModelRuntimeTest {};
 
-TEST_F(SignatureTest, ATamperedExecutableIsNeverLaunched)
+TEST_F(SignatureTest, AChangedByteInAnyFileOfTheRuntimeMeansNothingOfItRuns)
 {
-    QByteArray executable = test::readFile(packaged.executable());
-    executable.replace("exec", "EXEC");
-    test::writeFile(packaged.executable(), executable);
     auto &runtime = makeRuntime();
-    EXPECT_EQ(runtimeMessage(runtime.start(packaged.light(), {})),
-              QStringLiteral("Packaged runtime signature verification failed. Please reinstall Tolvi."));
-    EXPECT_FALSE(runtime.isRunning());
-    EXPECT_FALSE(QFile::exists(runtimeFile(RuntimeStateFiles::lockFile))) << "verification comes before everything";
+    for (const QString &file : packaged.files()) {
+        SCOPED_TRACE(file.toStdString());
+        const QByteArray original = test::readFile(file);
+        QByteArray changed = original;
+        changed[changed.size() / 2] = char(changed[changed.size() / 2] ^ 0x04);
+        test::writeFile(file, changed);
+        const QString message = runtimeMessage(runtime.start(packaged.light(), {}));
+        EXPECT_TRUE(message == QStringLiteral("Packaged runtime verification failed. Please reinstall Tolvi.")
+                    || message == QStringLiteral("Packaged runtime signature verification failed. Please reinstall Tolvi.")
+                    || message == QStringLiteral("Selected model is missing or failed checksum verification"))
+            << message.toStdString();
+        EXPECT_FALSE(runtime.isRunning());
+        EXPECT_FALSE(QFile::exists(runtimeFile(RuntimeStateFiles::lockFile))) << "verification comes before everything";
+        test::writeFile(file, original);
+    }
+    start(packaged.light());
+    EXPECT_TRUE(runtime.isRunning());
 }
 
 TEST_F(NativeModelRuntimeTest, CancellingBeforeTheLaunchChangesNothing)

@@ -1,4 +1,5 @@
 #include "core/Error.h"
+#include "core/JsonDecoding.h"
 #include "runtime/PackagedRuntimeVerification.h"
 
 #include "support/PackagedRuntime.h"
@@ -6,9 +7,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/stat.h>
 
 namespace tolvi {
 namespace {
@@ -68,36 +73,59 @@ TEST(FileSHA256, ObservesCancellationAfterReading)
 class VerificationTest : public testing::Test {
 protected:
     QString lightModel() const { return QDir(runtime.resources()).filePath(QStringLiteral("models/light.gguf")); }
+    VerifiedRuntime verify(const NativeRuntimeProfile &profile)
+    {
+        return verifyPackagedRuntime(lightModel(), profile, runtime.resources(), runtime.expectations(), {});
+    }
     QString failure(const NativeRuntimeProfile &profile)
     {
-        return runtimeFailure([&] {
-            verifyPackagedRuntime(lightModel(), profile, runtime.manifest(), runtime.executable(),
-                                  runtime.expectations(), {});
-        });
+        return runtimeFailure([&] { verify(profile); });
     }
     QString failure() { return failure(runtime.light()); }
+    // Signs the manifest with the packager's key, as a packager who wrote it would.
+    void sign() const
+    {
+        test::runTool(test::codesignTool(), {QStringLiteral("--sign"), runtime.signingKey().privateKeyFile(),
+                                             runtime.manifest()});
+    }
 
     test::PackagedRuntime runtime;
 };
 
 TEST_F(VerificationTest, APackagedRuntimeVerifiesAndCarriesTheManifest)
 {
-    const auto map = verifyPackagedRuntime(lightModel(), runtime.light(), runtime.manifest(), runtime.executable(),
-                                           runtime.expectations(), {});
+    const VerifiedRuntime verified = verify(runtime.light());
+    const auto &map = verified.state;
     EXPECT_EQ(map.value(QStringLiteral("sourceRevision")), test::PackagedRuntime::sourceRevision);
+    EXPECT_EQ(map.value(QStringLiteral("debianPackages")), QString::fromUtf8(test::PackagedRuntime::packages));
     EXPECT_EQ(map.value(QStringLiteral("buildNote")), QStringLiteral("stand-in"));
     EXPECT_EQ(map.value(QStringLiteral("GGML_METAL")), QStringLiteral("OFF"));
     EXPECT_EQ(map.value(QStringLiteral("binarySHA256")),
               test::runTool(QStringLiteral("sha256sum"), {runtime.executable()}).left(64));
-    EXPECT_NE(map.value(QStringLiteral("binarySHA256")), map.value(QStringLiteral("executableSHA256")));
-    EXPECT_EQ(map.size(), 7);
+    EXPECT_EQ(map.value(QStringLiteral("binarySHA256")), map.value(QStringLiteral("executableSHA256")))
+        << "the server is shipped as its package has it";
+    EXPECT_EQ(map.value(QStringLiteral("files")).split(QLatin1Char('\n')).size(), runtime.files().size() - 1)
+        << "every file but the manifest is listed";
+    EXPECT_EQ(map.size(), 9);
+
+    // The loader of the folder runs the folder's server, in the folder's lib/.
+    const QString lib = QDir(runtime.resources()).filePath(QStringLiteral("lib"));
+    EXPECT_EQ(verified.launch.programPath, runtime.loader());
+    EXPECT_EQ(verified.launch.workingDirectory, lib);
+    ASSERT_TRUE(verified.launch.inherited);
+    EXPECT_EQ(verified.launch.arguments({QStringLiteral("-m")}),
+              QStringList({QStringLiteral("--library-path"), lib, QStringLiteral("--argv0"), QStringLiteral("llama-server"),
+                           QStringLiteral("/proc/self/fd/%1").arg(verified.launch.inherited->get()),
+                           QStringLiteral("-m")}));
+    verified.launch.checkUnchanged();
 }
 
 TEST_F(VerificationTest, ModelFilesMustMatchExactly)
 {
     const QString model = lightModel();
     const QByteArray good = test::readFile(model);
-    const QString elsewhere = QDir(runtime.resources()).filePath(QStringLiteral("copy.gguf"));
+    QTemporaryDir outside;
+    const QString elsewhere = outside.filePath(QStringLiteral("copy.gguf"));
     test::writeFile(elsewhere, good);
 
     const struct {
@@ -127,19 +155,25 @@ TEST_F(VerificationTest, ModelFilesMustMatchExactly)
 
 TEST_F(VerificationTest, ManifestMembersMustMatchThePins)
 {
+    const QString packages = QString::fromUtf8(test::PackagedRuntime::packages);
     const struct {
         const char *member;
         std::optional<QString> value;
     } cases[] = {
         {"sourceRevision", std::nullopt},
-        {"sourceRevision", QStringLiteral("1123456789abcdef0123456789abcdef01234567")},
-        {"sourceArchiveSHA256", QStringLiteral("00112233445566778899AABBCCDDEEFF00112233445566778899AABBCCDDEEFF")},
+        {"sourceRevision", QStringLiteral("1:0.0+test-2")},
+        {"sourceArchiveSHA256", test::PackagedRuntime::sourceArchiveSHA256.toUpper()},
+        {"debianPackages", std::nullopt},
+        {"debianPackages", QString(packages).replace(QStringLiteral("2.99-1"), QStringLiteral("2.99-2"))},
+        {"debianPackages", packages + QLatin1Char('\n')},
         {"GGML_METAL", QStringLiteral("ON")},
         {"GGML_METAL", std::nullopt},
         {"minimumSystemVersion", QStringLiteral("26.0.1")},
         {"minimumSystemVersion", QStringLiteral("26")},
         {"executableSHA256", std::nullopt},
         {"executableSHA256", QStringLiteral("0").repeated(64)},
+        {"files", std::nullopt},
+        {"files", QString()},
     };
     const QByteArray original = test::readFile(runtime.manifest());
     for (const auto &c : cases) {
@@ -151,7 +185,114 @@ TEST_F(VerificationTest, ManifestMembersMustMatchThePins)
     EXPECT_EQ(failure(), QString()) << "members the verification does not read are carried";
 
     test::writeFile(runtime.manifest(), R"({"sourceRevision":1})");
+    sign();
     EXPECT_THROW(failure(), DecodingError) << "a non-string member makes the manifest unreadable";
+}
+
+TEST_F(VerificationTest, TheFilesListMustNameEveryFileWithItsDigest)
+{
+    QTemporaryDir saved;
+    const QString manifestCopy = saved.filePath(QStringLiteral("manifest.json"));
+    QFile::copy(runtime.manifest(), manifestCopy);
+    test::runTool(test::codesignTool(), {QStringLiteral("--remove-signature"), manifestCopy});
+    const QString files = JsonDecoding::stringMap(test::readFile(manifestCopy)).value(QStringLiteral("files"));
+    QStringList lines = files.split(QLatin1Char('\n'));
+    const struct {
+        const char *name;
+        QString value;
+    } cases[] = {
+        {"a file left out", QStringList(lines.mid(1)).join(QLatin1Char('\n'))},
+        {"a file that is not there", files + QStringLiteral("\n%1  lib/libmissing.so").arg(QStringLiteral("0").repeated(64))},
+        {"a file named twice", files + QLatin1Char('\n') + lines.first()},
+        {"a path outside the folder", files + QStringLiteral("\n%1  ../outside").arg(QStringLiteral("0").repeated(64))},
+        {"a malformed line", files + QStringLiteral("\nnot a digest  lib/x")},
+    };
+    for (const auto &c : cases) {
+        runtime.setManifestMember(QStringLiteral("files"), c.value);
+        EXPECT_EQ(failure(), manifestMessage) << c.name;
+    }
+}
+
+TEST_F(VerificationTest, EveryByteOfEveryFileCounts)
+{
+    for (const QString &file : runtime.files()) {
+        SCOPED_TRACE(file.toStdString());
+        const QByteArray original = test::readFile(file);
+        for (const qsizetype at : {qsizetype(0), original.size() / 2, original.size() - 1}) {
+            QByteArray changed = original;
+            changed[at] = char(changed[at] ^ 0x01);
+            test::writeFile(file, changed);
+            const QString expected = file == lightModel()             ? modelMessage
+                                     : file == runtime.manifest() ? signatureMessage
+                                                                  : manifestMessage;
+            EXPECT_EQ(failure(), expected) << "byte " << at;
+        }
+        test::writeFile(file, original);
+    }
+    EXPECT_EQ(failure(), QString());
+}
+
+TEST_F(VerificationTest, OnlyTheFolderItsOwnersCanChangeIsTrusted)
+{
+    const QDir folder(runtime.resources());
+    const QString lib = folder.filePath(QStringLiteral("lib"));
+    const QString backend = folder.filePath(QStringLiteral("lib/libggml-cpu-test.so"));
+    QTemporaryDir outside;
+    const struct {
+        const char *name;
+        std::function<void()> change;
+        std::function<void()> undo;
+    } cases[] = {
+        {"an unlisted backend beside the others",
+         [&] { test::writeFile(folder.filePath(QStringLiteral("lib/libggml-cpu-evil.so")), "\x7f" "ELF"); },
+         [&] { QFile::remove(folder.filePath(QStringLiteral("lib/libggml-cpu-evil.so"))); }},
+        {"an unlisted hidden file", [&] { test::writeFile(folder.filePath(QStringLiteral(".hidden")), "x"); },
+         [&] { QFile::remove(folder.filePath(QStringLiteral(".hidden"))); }},
+        {"a listed file replaced by a link to its copy",
+         [&] {
+             QFile::copy(backend, outside.filePath(QStringLiteral("backend")));
+             QFile::remove(backend);
+             QFile::link(outside.filePath(QStringLiteral("backend")), backend);
+         },
+         [&] {
+             QFile::remove(backend);
+             QFile::copy(outside.filePath(QStringLiteral("backend")), backend);
+         }},
+        {"a file others may write", [&] { ::chmod(QFile::encodeName(backend).constData(), 0666); },
+         [&] { ::chmod(QFile::encodeName(backend).constData(), 0644); }},
+        {"a folder its group may write", [&] { ::chmod(QFile::encodeName(lib).constData(), 0775); },
+         [&] { ::chmod(QFile::encodeName(lib).constData(), 0755); }},
+        {"a folder above it others may write",
+         [&] { ::chmod(QFile::encodeName(QFileInfo(folder.path()).absolutePath()).constData(), 0777); },
+         [&] { ::chmod(QFile::encodeName(QFileInfo(folder.path()).absolutePath()).constData(), 0700); }},
+    };
+    for (const auto &c : cases) {
+        c.change();
+        EXPECT_EQ(failure(), manifestMessage) << c.name;
+        c.undo();
+        EXPECT_EQ(failure(), QString()) << c.name;
+    }
+}
+
+TEST_F(VerificationTest, WhatWasVerifiedMustStayAsItWas)
+{
+    const VerifiedRuntime verified = verify(runtime.light());
+    const QString backend = QDir(runtime.resources()).filePath(QStringLiteral("lib/libggml-cpu-test.so"));
+    const QByteArray original = test::readFile(backend);
+    test::writeFile(backend, original);
+    EXPECT_EQ(runtimeFailure([&] { verified.launch.checkUnchanged(); }), manifestMessage)
+        << "a file written again after the verification";
+}
+
+TEST_F(VerificationTest, TheSystemsOwnBackendsWouldBeLoadedFirst)
+{
+    QTemporaryDir system;
+    runtime.setManifestMember(QStringLiteral("ggmlSystemBackends"), system.path());
+    EXPECT_EQ(failure(), QString()) << "an empty folder is harmless";
+    test::writeFile(system.filePath(QStringLiteral("libggml-cpu-haswell.so")), "\x7f" "ELF");
+    EXPECT_EQ(failure(), QStringLiteral("The local runtime cannot run while the system has ggml backends in %1, which "
+                                        "it would load instead of its own. Remove them (package libggml0) and try again.")
+                             .arg(system.path()));
 }
 
 TEST_F(VerificationTest, SignatureProblemsAreRefusedAndLeaveNoTemporaryFiles)
@@ -160,29 +301,28 @@ TEST_F(VerificationTest, SignatureProblemsAreRefusedAndLeaveNoTemporaryFiles)
     QTemporaryDir temporary;
     const QByteArray previousTmp = qgetenv("TMPDIR");
     qputenv("TMPDIR", temporary.path().toUtf8());
-    const QByteArray shipped = test::readFile(runtime.executable());
+    const QByteArray shipped = test::readFile(runtime.manifest());
 
-    // A changed byte in the executable.
+    // A changed byte in the manifest.
     QByteArray tampered = shipped;
     tampered[12] = char(tampered[12] ^ 0x20);
-    test::writeFile(runtime.executable(), tampered);
+    test::writeFile(runtime.manifest(), tampered);
     EXPECT_EQ(failure(), signatureMessage);
 
     // A valid signature by another key.
-    test::writeFile(runtime.executable(), shipped);
-    test::runTool(test::codesignTool(), {QStringLiteral("--sign"), other.privateKeyFile(), runtime.executable()});
+    test::writeFile(runtime.manifest(), shipped);
+    test::runTool(test::codesignTool(), {QStringLiteral("--sign"), other.privateKeyFile(), runtime.manifest()});
     EXPECT_EQ(failure(), signatureMessage);
 
     // No signature at all.
-    test::runTool(test::codesignTool(), {QStringLiteral("--remove-signature"), runtime.executable()});
+    test::runTool(test::codesignTool(), {QStringLiteral("--remove-signature"), runtime.manifest()});
     EXPECT_EQ(failure(), signatureMessage);
 
     // A manifest without the executable digest is refused only after the signature passed.
-    test::writeFile(runtime.executable(), shipped);
+    test::writeFile(runtime.manifest(), shipped);
     runtime.setManifestMember(QStringLiteral("executableSHA256"), std::nullopt);
     EXPECT_EQ(failure(), manifestMessage);
 
-    EXPECT_EQ(test::readFile(runtime.executable()), shipped) << "the packaged executable is never modified";
     EXPECT_TRUE(QDir(temporary.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     qputenv("TMPDIR", previousTmp);
 }
@@ -191,14 +331,15 @@ TEST_F(VerificationTest, AMissingSignatureToolIsAPlatformError)
 {
     PackagedRuntimeExpectations expectations = runtime.expectations();
     expectations.codesignTool = QStringLiteral("/nonexistent/tolvi-codesign");
-    EXPECT_THROW(unsignedExecutableDigest(runtime.executable(), expectations, {}), PlatformError);
+    EXPECT_THROW(unsignedManifest(test::readFile(runtime.manifest()), expectations, {}), PlatformError);
 }
 
 TEST_F(VerificationTest, CancellationStopsBeforeTheSignatureTool)
 {
     CancellationSource source;
     source.cancel();
-    EXPECT_THROW(unsignedExecutableDigest(runtime.executable(), runtime.expectations(), source.token()), CancelledError);
+    EXPECT_THROW(unsignedManifest(test::readFile(runtime.manifest()), runtime.expectations(), source.token()),
+                 CancelledError);
     EXPECT_THROW(verifyModelFile(lightModel(), runtime.light(), source.token()), CancelledError);
 }
 

@@ -72,7 +72,7 @@ TEST(RuntimeStateFiles, RuntimeStateAddsTheStartsMembersToTheManifest)
     const QMap<QString, QString> verification{{QStringLiteral("sourceRevision"), QStringLiteral("rev")},
                                               {QStringLiteral("binarySHA256"), QStringLiteral("bin")},
                                               {QStringLiteral("buildNote"), QStringLiteral("kept")}};
-    const auto state = runtimeState(verification, NativeRuntimeProfile::q4(), QStringLiteral("CPU-only build"));
+    const auto state = runtimeState(verification, NativeRuntimeProfile::q4(), 18090, QStringLiteral("CPU-only build"));
     const QMap<QString, QString> expected{
         {QStringLiteral("sourceRevision"), QStringLiteral("rev")},
         {QStringLiteral("binarySHA256"), QStringLiteral("bin")},
@@ -86,12 +86,13 @@ TEST(RuntimeStateFiles, RuntimeStateAddsTheStartsMembersToTheManifest)
         {QStringLiteral("contextTokens"), QStringLiteral("8192")},
         {QStringLiteral("promptKVCache"), QStringLiteral("disabled")},
         {QStringLiteral("backend"), QStringLiteral("CPU-only build")},
+        {QStringLiteral("serverPort"), QStringLiteral("18090")},
     };
     EXPECT_EQ(state, expected);
 
     // A copy whose source is missing is removed, even when the manifest carried it.
     const auto withoutSources = runtimeState({{QStringLiteral("runtimeSourceRevision"), QStringLiteral("stale")}},
-                                             NativeRuntimeProfile::light(), QStringLiteral("b"));
+                                             NativeRuntimeProfile::light(), 18089, QStringLiteral("b"));
     EXPECT_FALSE(withoutSources.contains(QStringLiteral("runtimeSourceRevision")));
     EXPECT_FALSE(withoutSources.contains(QStringLiteral("runtimeBinarySHA256")));
 }

@@ -37,11 +37,11 @@ QList<Entry> languages(const QList<TranslationLanguage> &options, const QString 
     return withCurrent(std::move(entries), current, preference);
 }
 
-QList<Entry> engines(const QString &current, const QString &preference, bool packagedRuntime)
+QList<Entry> engines(const QString &current, const QString &preference, bool lightModel)
 {
     const QString light = HyMTTranslationEngine::displayName(ModelAlias::light);
     return withCurrent({{EngineIdentifier::system, AppLocalization::text(QStringLiteral("苹果内置翻译"), preference)},
-                        {EngineIdentifier::hymt, packagedRuntime ? light
+                        {EngineIdentifier::hymt, lightModel ? light
                                                                  : AppLocalization::format(QStringLiteral("%@（此安装未附带）"),
                                                                                            {light}, preference)},
                         {EngineIdentifier::hymtQ4, HyMTTranslationEngine::displayName(ModelAlias::q4)}},

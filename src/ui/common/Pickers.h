@@ -24,9 +24,9 @@ QString languageLabel(const TranslationLanguage &language, const QString &prefer
 // ("当前语言不可用"), so the picker never shows an empty choice.
 QList<Entry> languages(const QList<TranslationLanguage> &options, const QString &current, bool offersAutoDetect,
                        const QString &preference);
-// Without a packaged runtime (`packagedRuntime` false) the light model is not part of
-// the installation, and its entry says so.
-QList<Entry> engines(const QString &current, const QString &preference, bool packagedRuntime);
+// Without the light model (`lightModel` false: no packaged runtime, or one without it)
+// the light model is not part of the installation, and its entry says so.
+QList<Entry> engines(const QString &current, const QString &preference, bool lightModel);
 QList<Entry> rephraseStyles(const QString &current, const QString &preference);
 
 } // namespace tolvi::Pickers

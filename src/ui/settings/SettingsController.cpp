@@ -123,7 +123,7 @@ QList<Pickers::Entry> SettingsController::interfaceLanguages() const
 
 QList<Pickers::Entry> SettingsController::engines() const
 {
-    return Pickers::engines(engine(), interfaceLanguage(), environment_.runtime.hasPackagedRuntime());
+    return Pickers::engines(engine(), interfaceLanguage(), environment_.runtime.hasLightModel());
 }
 
 QList<Pickers::Entry> SettingsController::sources() const

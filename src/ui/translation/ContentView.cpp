@@ -461,7 +461,7 @@ void ContentView::renderPickers(const QString &language)
     const ContentController &state = *controller_;
     const bool editable = !state.isBusy();
     const QList<TranslationLanguage> options = state.languageOptions();
-    setEntries(engine_, Pickers::engines(state.selectedEngine(), language, state.runtime().hasPackagedRuntime()),
+    setEntries(engine_, Pickers::engines(state.selectedEngine(), language, state.runtime().hasLightModel()),
                state.selectedEngine());
     setEntries(source_, Pickers::languages(options, state.source(), true, language), state.source());
     setEntries(target_, Pickers::languages(options, state.target(), false, language), state.target());
