@@ -8,6 +8,7 @@
 #include "core/BuildInfo.h"
 #include "core/Error.h"
 #include "core/SettingsStore.h"
+#include "crashreporting/CrashReporter.h"
 #include "platform/ApertiumTranslation.h"
 #include "platform/DesktopSession.h"
 #include "platform/FileManager.h"
@@ -58,8 +59,7 @@ void installCrashHandler()
         print(stderr, QStringLiteral("Crashes will not be recorded: %1\n").arg(error.description()));
         return;
     }
-    tolvi::CrashHandler::setConsent(
-        tolvi::SettingsStore::shared().boolean(tolvi::SettingsStore::Key::anonymousCrashReportsEnabled));
+    tolvi::CrashHandler::setConsent(tolvi::CrashReporter::storedConsent(tolvi::SettingsStore::shared()));
 }
 
 // In a Wayland session Tolvi is a Wayland client, with X11 (XWayland) as the fallback

@@ -2,6 +2,8 @@
 
 #include "support/TestEnvironment.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -85,6 +87,39 @@ TEST_F(SettingsStoreTest, RemovingAKeyRestoresItsDefault)
     store.remove(Key::interfaceLanguage);
     EXPECT_FALSE(store.contains(Key::interfaceLanguage));
     EXPECT_EQ(store.string(Key::interfaceLanguage), QStringLiteral("zh-Hans"));
+}
+
+// A file stands where the settings' folder was: no write reaches the settings, even as
+// root. Changes hold in the process, are reported, and go into the file with the first
+// write that succeeds again.
+TEST_F(SettingsStoreTest, AChangeThatCannotBeWrittenIsReportedAndWrittenWithTheNextThatCan)
+{
+    const QString config = folder.filePath(QStringLiteral("config"));
+    SettingsStore store(config + QStringLiteral("/Tolvi.conf"));
+    ASSERT_TRUE(store.setString(Key::translationTheme, QStringLiteral("dark")));
+    EXPECT_FALSE(store.hasUnsavedChanges());
+    EXPECT_TRUE(store.isWritable());
+    QSignalSpy unsaved(&store, &SettingsStore::hasUnsavedChangesChanged);
+    QSignalSpy changes(&store, &SettingsStore::changed);
+
+    ASSERT_TRUE(QDir().rename(config, config + QStringLiteral("-aside")));
+    test::writeFile(config, "in the way");
+    EXPECT_FALSE(store.isWritable());
+    EXPECT_FALSE(store.setString(Key::translationTheme, QStringLiteral("light")));
+    EXPECT_TRUE(store.hasUnsavedChanges());
+    EXPECT_EQ(store.string(Key::translationTheme), QStringLiteral("light")) << "it holds until Tolvi quits";
+    EXPECT_FALSE(store.remove(Key::translationSource));
+    EXPECT_EQ(unsaved.size(), 1);
+    EXPECT_EQ(changes.size(), 2);
+
+    ASSERT_TRUE(QFile::remove(config));
+    ASSERT_TRUE(QDir().rename(config + QStringLiteral("-aside"), config));
+    EXPECT_TRUE(store.setBoolean(Key::translationAutoTranslate, false));
+    EXPECT_FALSE(store.hasUnsavedChanges());
+    EXPECT_EQ(unsaved.size(), 2);
+    const QByteArray written = test::readFile(config + QStringLiteral("/Tolvi.conf"));
+    EXPECT_TRUE(written.contains("translationTheme=light")) << written.toStdString();
+    EXPECT_TRUE(written.contains("translationAutoTranslate=false")) << written.toStdString();
 }
 
 } // namespace

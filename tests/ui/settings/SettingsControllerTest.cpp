@@ -249,6 +249,29 @@ TEST_F(SettingsControllerTest, TheWindowsTaskReadsTheStateThenFollowsThePermissi
         << "a closed window checks no more";
 }
 
+TEST_F(SettingsControllerTest, AChangeThatCannotBeSavedIsReportedUntilTheFileIsWrittenAgain)
+{
+    const auto window = make();
+    QSignalSpy reported(window.get(), &SettingsController::saveErrorChanged);
+    EXPECT_EQ(window->saveError(), QString());
+    // A folder where the settings file is: no change reaches it, even as root.
+    const QString file = configuration.filePath(QStringLiteral("Tolvi.conf"));
+    QFile::remove(file);
+    ASSERT_TRUE(QDir().mkdir(file));
+
+    window->setTheme(QStringLiteral("dark"));
+    EXPECT_EQ(window->theme(), QStringLiteral("dark")) << "it holds until Tolvi quits";
+    EXPECT_EQ(window->saveError(), QStringLiteral("无法保存设置：") + file);
+    EXPECT_EQ(reported.size(), 1);
+
+    ASSERT_TRUE(QDir().rmdir(file));
+    window->setAutoTranslate(false);
+    EXPECT_EQ(window->saveError(), QString());
+    EXPECT_EQ(reported.size(), 2);
+    const QByteArray written = test::readFile(file);
+    EXPECT_TRUE(written.contains("translationTheme=dark")) << written.toStdString();
+}
+
 TEST_F(SettingsControllerTest, ShowsTheBuildsVersionOrPOC)
 {
     SettingsConfiguration configuration = testConfiguration();

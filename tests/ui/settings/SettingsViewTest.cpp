@@ -149,6 +149,34 @@ TEST_F(SettingsViewTest, ChoicesReachTheSettingsAndTheFormFollowsThem)
     picture(QStringLiteral("settings-dark-diagnostics"));
 }
 
+// A folder stands where the settings file was: no change reaches the file, even as root.
+TEST_F(SettingsViewTest, AChangeThatCannotBeSavedIsReportedAboveTheForm)
+{
+    SettingsView &window = show();
+    settings.setString(Key::interfaceLanguage, QStringLiteral("en"));
+    const QString file = configuration.filePath(QStringLiteral("Tolvi.conf"));
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkdir(file));
+
+    QCheckBox *consent = named<QCheckBox>(window, QStringLiteral("Anonymous crash reports (optional)"));
+    ASSERT_TRUE(consent);
+    scrollTo(consent);
+    consent->click();
+    EXPECT_FALSE(crashReporter.isEnabled());
+    EXPECT_FALSE(consent->isChecked()) << "a consent that cannot be stored is none";
+    QLabel *error = named<QLabel>(window, QStringLiteral("Cannot save the settings: ") + file);
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->isVisible());
+    EXPECT_GT(error->palette().color(QPalette::WindowText).red(), 180) << "in red";
+    EXPECT_LE(error->geometry().bottom(), window.viewport()->geometry().top()) << "above the form, in sight";
+    picture(QStringLiteral("settings-unsaved"));
+
+    ASSERT_TRUE(QDir().rmdir(file));
+    choose(named<QComboBox>(window, QStringLiteral("Theme")), QStringLiteral("dark"));
+    EXPECT_FALSE(error->isVisible()) << "every change is in the file again";
+    EXPECT_EQ(window.viewport()->geometry().top(), window.frameWidth());
+}
+
 TEST_F(SettingsViewTest, TheInterfaceLanguageRelabelsEverythingAndArabicRunsRightToLeft)
 {
     SettingsView &window = show();
