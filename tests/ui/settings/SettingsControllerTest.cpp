@@ -8,6 +8,7 @@
 #include "SettingsFixture.h"
 #include "support/UnprivilegedFiles.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSignalSpy>
 
@@ -242,11 +243,13 @@ TEST_F(SettingsControllerTest, TheWindowsTaskReadsTheStateThenFollowsThePermissi
     ASSERT_TRUE(waitUntil([&] { return !window->needsPermission(); }, std::chrono::seconds(2)));
     EXPECT_EQ(permission.size(), 2);
 
+    // The task holds the controller while it runs, beside this test and the fixture: once
+    // it has let go, nothing polls.
     window->close();
-    test::waitUntil([] { return false; }, std::chrono::milliseconds(150));
+    ASSERT_TRUE(waitUntil([&] { return window.use_count() == 2; })) << "a closed window checks no more";
     desktop.trusted = false;
-    EXPECT_FALSE(waitUntil([&] { return window->needsPermission(); }, std::chrono::milliseconds(400)))
-        << "a closed window checks no more";
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(window->needsPermission());
 }
 
 TEST_F(SettingsControllerTest, AChangeThatCannotBeSavedIsReportedUntilTheFileIsWrittenAgain)
