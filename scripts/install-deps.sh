@@ -18,6 +18,8 @@ packages=(
   fonts-wqy-microhei
   # cryptography
   libssl-dev openssl
+  # updates: reading a package's control file, Debian's order of versions
+  libarchive-dev libapt-pkg-dev
   # language detection and Chinese script conversion
   libcld2-dev libopencc-dev libopencc-data
   # language display names

@@ -13,7 +13,7 @@
 #include "platform/DesktopSession.h"
 #include "platform/FileManager.h"
 #include "platform/LoginItem.h"
-#include "platform/PackageKitInstaller.h"
+#include "platform/SystemPackageInstaller.h"
 #include "platform/crash/CrashHandler.h"
 #include "platform/crash/LinuxCrashDiagnostics.h"
 #include "runtime/NativeRuntimePaths.h"
@@ -157,7 +157,7 @@ int main(int argc, char *argv[])
     crashReports.endpoint = QUrl(QStringLiteral(TOLVI_CRASH_REPORT_ENDPOINT));
     tolvi::UpdateWindowController updatePrompts(settings);
     tolvi::UpdateWindow updateWindow(updatePrompts);
-    tolvi::PackageKitInstaller installer;
+    tolvi::SystemPackageInstaller installer;
     const auto makeUpdater = [&](const tolvi::UpdateConfiguration &channel) {
         return tolvi::StandardUpdater::create(tolvi::Updater(channel, tolvi::Updater::buildVersion()),
                                               {settings, updatePrompts, installer, tolvi::displayVersion()});
