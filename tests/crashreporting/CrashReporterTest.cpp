@@ -81,21 +81,6 @@ protected:
         return reports;
     }
 
-    // Puts a file where the settings' folder is, so that no write reaches the settings
-    // file, even as root; or puts the folder back.
-    void blockSettings(bool blocked)
-    {
-        const QString config = folder.filePath(QStringLiteral("config"));
-        const QString aside = folder.filePath(QStringLiteral("config-aside"));
-        if (blocked) {
-            ASSERT_TRUE(QDir().rename(config, aside));
-            test::writeFile(config, "in the way");
-        } else {
-            ASSERT_TRUE(QFile::remove(config));
-            ASSERT_TRUE(QDir().rename(aside, config));
-        }
-    }
-
     QTemporaryDir folder;
     QString settingsFile = folder.filePath(QStringLiteral("config/Tolvi.conf"));
     SettingsStore settings{settingsFile};
@@ -161,30 +146,35 @@ TEST_F(CrashReporterTest, AFileThatCannotBeDeletedIsShownUntilADeletionSucceeds)
     EXPECT_FALSE(make().cleanupFailed()) << "the next launch tries again";
 }
 
-// Settings that cannot be written: turning reporting off holds, turning it on leaves it
-// off, and the next start, which still finds the old consent in the file, is off.
+// A settings file that can be read but not written: turning reporting off holds,
+// turning it on leaves it off, and the next start, which still finds the old consent in
+// the file, is off.
 TEST_F(CrashReporterTest, AConsentThatCannotBeStoredIsNone)
 {
     CrashReporter &made = consentedWith({4096});
     ASSERT_TRUE(made.isEnabled());
     int announced = 0;
     QObject::connect(&made, &CrashReporter::isEnabledChanged, [&] { ++announced; });
-    blockSettings(true);
-    made.setEnabled(false);
+    // An ordinary user may enter the folders and delete the pending reports, and is
+    // refused the settings' writes.
+    const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), open));
+    ASSERT_TRUE(QFile::setPermissions(folder.filePath(QStringLiteral("data")), open));
+    ASSERT_TRUE(QFile::setPermissions(QFileInfo(storage).path(), open | QFile::WriteOther));
+    ASSERT_TRUE(test::setReadOnly(settingsFile, true));
+    {
+        const test::UnprivilegedFiles unprivileged;
+        made.setEnabled(false);
+    }
     EXPECT_FALSE(made.isEnabled());
     EXPECT_TRUE(settings.hasUnsavedChanges());
     EXPECT_FALSE(QFile::exists(storage)) << "pending reports go at once";
-    const QByteArray left = test::readFile(folder.filePath(QStringLiteral("config-aside/Tolvi.conf")));
-    ASSERT_TRUE(left.contains("anonymousCrashReportsEnabled=true")) << "the file is as it was";
+    ASSERT_TRUE(test::readFile(settingsFile).contains("anonymousCrashReportsEnabled=true")) << "the file is as it was";
 
     // The next start reads that file, which it cannot write either.
-    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                         | QFile::ReadOther | QFile::ExeOther));
     const QString nextStart = folder.filePath(QStringLiteral("next/Tolvi.conf"));
-    test::writeFile(nextStart, left);
-    ASSERT_TRUE(QFile::setPermissions(nextStart, QFile::ReadOwner | QFile::ReadOther));
-    ASSERT_TRUE(QFile::setPermissions(QFileInfo(nextStart).path(),
-                                      QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    test::writeFile(nextStart, test::readFile(settingsFile));
+    ASSERT_TRUE(test::setReadOnly(nextStart, true));
     {
         const test::UnprivilegedFiles unprivileged;
         SettingsStore stored(nextStart);
@@ -193,15 +183,19 @@ TEST_F(CrashReporterTest, AConsentThatCannotBeStoredIsNone)
         const CrashReporter restarted(stored, diagnostics, {folder.filePath(QStringLiteral("next/crash-reports.json"))});
         EXPECT_FALSE(restarted.isEnabled());
     }
+    ASSERT_TRUE(test::setReadOnly(nextStart, false));
 
-    made.setEnabled(true);
+    {
+        const test::UnprivilegedFiles unprivileged;
+        made.setEnabled(true);
+    }
     EXPECT_FALSE(made.isEnabled()) << "consent that cannot be stored is not given";
     EXPECT_FALSE(settings.boolean(Key::anonymousCrashReportsEnabled));
     EXPECT_FALSE(settings.contains(Key::anonymousCrashReportsConsentSince));
     EXPECT_EQ(announced, 2) << "the switch snaps back";
     EXPECT_EQ(diagnostics.collections, 1) << "no subscription for it";
 
-    blockSettings(false);
+    ASSERT_TRUE(test::setReadOnly(settingsFile, false));
     made.setEnabled(true);
     EXPECT_TRUE(made.isEnabled());
     EXPECT_FALSE(settings.hasUnsavedChanges());

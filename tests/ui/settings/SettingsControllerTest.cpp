@@ -255,19 +255,22 @@ TEST_F(SettingsControllerTest, TheWindowsTaskReadsTheStateThenFollowsThePermissi
 TEST_F(SettingsControllerTest, AChangeThatCannotBeSavedIsReportedUntilTheFileIsWrittenAgain)
 {
     const auto window = make();
+    const QString file = configuration.filePath(QStringLiteral("Tolvi.conf"));
+    ASSERT_TRUE(settings.setString(Key::translationTheme, QStringLiteral("light")));
     QSignalSpy reported(window.get(), &SettingsController::saveErrorChanged);
     EXPECT_EQ(window->saveError(), QString());
-    // A folder where the settings file is: no change reaches it, even as root.
-    const QString file = configuration.filePath(QStringLiteral("Tolvi.conf"));
-    QFile::remove(file);
-    ASSERT_TRUE(QDir().mkdir(file));
 
-    window->setTheme(QStringLiteral("dark"));
+    // The file can be read, not written.
+    ASSERT_TRUE(test::setReadOnly(file, true));
+    {
+        const test::UnprivilegedFiles unprivileged;
+        window->setTheme(QStringLiteral("dark"));
+    }
     EXPECT_EQ(window->theme(), QStringLiteral("dark")) << "it holds until Tolvi quits";
     EXPECT_EQ(window->saveError(), QStringLiteral("无法保存设置：") + file);
     EXPECT_EQ(reported.size(), 1);
 
-    ASSERT_TRUE(QDir().rmdir(file));
+    ASSERT_TRUE(test::setReadOnly(file, false));
     window->setAutoTranslate(false);
     EXPECT_EQ(window->saveError(), QString());
     EXPECT_EQ(reported.size(), 2);

@@ -13,6 +13,7 @@
 #include "updates/AppUpdater.h"
 
 #include "support/ScriptedCrashDiagnostics.h"
+#include "support/UnprivilegedFiles.h"
 #include "support/WidgetInspection.h"
 
 #include <QAbstractButton>
@@ -149,19 +150,21 @@ TEST_F(SettingsViewTest, ChoicesReachTheSettingsAndTheFormFollowsThem)
     picture(QStringLiteral("settings-dark-diagnostics"));
 }
 
-// A folder stands where the settings file was: no change reaches the file, even as root.
 TEST_F(SettingsViewTest, AChangeThatCannotBeSavedIsReportedAboveTheForm)
 {
     SettingsView &window = show();
-    settings.setString(Key::interfaceLanguage, QStringLiteral("en"));
+    ASSERT_TRUE(settings.setString(Key::interfaceLanguage, QStringLiteral("en")));
     const QString file = configuration.filePath(QStringLiteral("Tolvi.conf"));
-    ASSERT_TRUE(QFile::remove(file));
-    ASSERT_TRUE(QDir().mkdir(file));
-
-    QCheckBox *consent = named<QCheckBox>(window, QStringLiteral("Anonymous crash reports (optional)"));
+    QCheckBox *consent = named<QCheckBox>(window, QStringLiteral("Anonymous Crash Reports (Optional)"));
     ASSERT_TRUE(consent);
     scrollTo(consent);
-    consent->click();
+
+    // The file can be read, not written.
+    ASSERT_TRUE(test::setReadOnly(file, true));
+    {
+        const test::UnprivilegedFiles unprivileged;
+        consent->click();
+    }
     EXPECT_FALSE(crashReporter.isEnabled());
     EXPECT_FALSE(consent->isChecked()) << "a consent that cannot be stored is none";
     QLabel *error = named<QLabel>(window, QStringLiteral("Cannot save the settings: ") + file);
@@ -171,7 +174,7 @@ TEST_F(SettingsViewTest, AChangeThatCannotBeSavedIsReportedAboveTheForm)
     EXPECT_LE(error->geometry().bottom(), window.viewport()->geometry().top()) << "above the form, in sight";
     picture(QStringLiteral("settings-unsaved"));
 
-    ASSERT_TRUE(QDir().rmdir(file));
+    ASSERT_TRUE(test::setReadOnly(file, false));
     choose(named<QComboBox>(window, QStringLiteral("Theme")), QStringLiteral("dark"));
     EXPECT_FALSE(error->isVisible()) << "every change is in the file again";
     EXPECT_EQ(window.viewport()->geometry().top(), window.frameWidth());
