@@ -18,6 +18,9 @@ packages=(
   fonts-wqy-microhei
   # cryptography
   libssl-dev openssl
+  # updates: reading a package's control file, Debian's order of versions; installing as
+  # root, which a test does with Debian's own pkexec, polkit and PackageKit
+  libarchive-dev libapt-pkg-dev pkexec polkitd packagekit
   # language detection and Chinese script conversion
   libcld2-dev libopencc-dev libopencc-data
   # language display names

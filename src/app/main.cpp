@@ -8,11 +8,12 @@
 #include "core/BuildInfo.h"
 #include "core/Error.h"
 #include "core/SettingsStore.h"
+#include "crashreporting/CrashReporter.h"
 #include "platform/ApertiumTranslation.h"
 #include "platform/DesktopSession.h"
 #include "platform/FileManager.h"
 #include "platform/LoginItem.h"
-#include "platform/PackageKitInstaller.h"
+#include "platform/SystemPackageInstaller.h"
 #include "platform/crash/CrashHandler.h"
 #include "platform/crash/LinuxCrashDiagnostics.h"
 #include "runtime/NativeRuntimePaths.h"
@@ -59,8 +60,7 @@ void installCrashHandler()
         print(stderr, QStringLiteral("Crashes will not be recorded: %1\n").arg(error.description()));
         return;
     }
-    tolvi::CrashHandler::setConsent(
-        tolvi::SettingsStore::shared().boolean(tolvi::SettingsStore::Key::anonymousCrashReportsEnabled));
+    tolvi::CrashHandler::setConsent(tolvi::CrashReporter::storedConsent(tolvi::SettingsStore::shared()));
 }
 
 // In a Wayland session Tolvi is a Wayland client, with X11 (XWayland) as the fallback
@@ -161,7 +161,7 @@ int main(int argc, char *argv[])
     crashReports.endpoint = QUrl(QStringLiteral(TOLVI_CRASH_REPORT_ENDPOINT));
     tolvi::UpdateWindowController updatePrompts(settings);
     tolvi::UpdateWindow updateWindow(updatePrompts);
-    tolvi::PackageKitInstaller installer;
+    tolvi::SystemPackageInstaller installer;
     const auto makeUpdater = [&](const tolvi::UpdateConfiguration &channel) {
         return tolvi::StandardUpdater::create(tolvi::Updater(channel, tolvi::Updater::buildVersion()),
                                               {settings, updatePrompts, installer, tolvi::displayVersion()});

@@ -118,48 +118,70 @@ bool SettingsStore::contains(Key key) const
     return settings_.contains(name(key));
 }
 
-void SettingsStore::setString(Key key, const QString &value)
+QString SettingsStore::fileName() const
 {
-    store(key, value);
+    return settings_.fileName();
 }
 
-void SettingsStore::setBoolean(Key key, bool value)
+bool SettingsStore::isWritable() const
 {
-    store(key, value ? QStringLiteral("true") : QStringLiteral("false"));
+    return settings_.isWritable();
 }
 
-void SettingsStore::setNumber(Key key, double value)
+bool SettingsStore::setString(Key key, const QString &value)
 {
-    store(key, QString::number(value));
+    return store(key, value);
 }
 
-void SettingsStore::setDate(Key key, const QDateTime &value)
+bool SettingsStore::setBoolean(Key key, bool value)
 {
-    store(key, value.toUTC().toString(Qt::ISODateWithMs));
+    return store(key, value ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
-void SettingsStore::setStringList(Key key, const QStringList &value)
+bool SettingsStore::setNumber(Key key, double value)
 {
-    store(key, value);
+    return store(key, QString::number(value));
 }
 
-void SettingsStore::setBytes(Key key, const QByteArray &value)
+bool SettingsStore::setDate(Key key, const QDateTime &value)
 {
-    store(key, QString::fromLatin1(value.toBase64()));
+    return store(key, value.toUTC().toString(Qt::ISODateWithMs));
 }
 
-void SettingsStore::remove(Key key)
+bool SettingsStore::setStringList(Key key, const QStringList &value)
 {
-    settings_.remove(name(key));
-    settings_.sync();
+    return store(key, value);
+}
+
+bool SettingsStore::setBytes(Key key, const QByteArray &value)
+{
+    return store(key, QString::fromLatin1(value.toBase64()));
+}
+
+bool SettingsStore::remove(Key key)
+{
+    return store(key, QVariant());
+}
+
+bool SettingsStore::store(Key key, const QVariant &value)
+{
+    // A QSettings of its own for each change, since one keeps the first error it met for
+    // good. It shares the file's contents with settings_ (Qt keeps one copy per file in a
+    // process), so the change holds for every reader even when it cannot be written, and
+    // every later change tries the file again with it.
+    QSettings writer(settings_.fileName(), QSettings::IniFormat);
+    if (value.isValid())
+        writer.setValue(name(key), value);
+    else
+        writer.remove(name(key));
+    writer.sync();
+    const bool written = writer.status() == QSettings::NoError;
     Q_EMIT changed(key);
-}
-
-void SettingsStore::store(Key key, const QVariant &value)
-{
-    settings_.setValue(name(key), value);
-    settings_.sync();
-    Q_EMIT changed(key);
+    if (unsaved_ == written) {
+        unsaved_ = !written;
+        Q_EMIT hasUnsavedChangesChanged();
+    }
+    return written;
 }
 
 } // namespace tolvi

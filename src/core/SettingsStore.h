@@ -14,6 +14,10 @@ namespace tolvi {
 // The user's settings: one INI file ("Tolvi"/"Tolvi" in the configuration folder),
 // and the one place that knows each key's name, type and default. Every reader goes
 // through it, so every reader sees the same default. Main thread only.
+//
+// A change that cannot be written to the file still holds in this process until it
+// ends, and the file is tried again with every later change: the setters answer false
+// then, and `hasUnsavedChanges` tells the windows until a later write succeeds.
 class SettingsStore final : public QObject {
     Q_OBJECT
 public:
@@ -53,22 +57,33 @@ public:
     QByteArray bytes(Key key) const;
 
     bool contains(Key key) const;
-    void setString(Key key, const QString &value);
-    void setBoolean(Key key, bool value);
-    void setNumber(Key key, double value);
+    // The file's path.
+    QString fileName() const;
+    // Whether changes can be written to the file now.
+    bool isWritable() const;
+    // Some change of this process is not in the file: its last write failed.
+    bool hasUnsavedChanges() const { return unsaved_; }
+
+    // Each answers whether the change reached the file.
+    bool setString(Key key, const QString &value);
+    bool setBoolean(Key key, bool value);
+    bool setNumber(Key key, double value);
     // Stored as ISO 8601 in UTC.
-    void setDate(Key key, const QDateTime &value);
-    void setStringList(Key key, const QStringList &value);
-    void setBytes(Key key, const QByteArray &value);
-    void remove(Key key);
+    bool setDate(Key key, const QDateTime &value);
+    bool setStringList(Key key, const QStringList &value);
+    bool setBytes(Key key, const QByteArray &value);
+    bool remove(Key key);
 
 Q_SIGNALS:
     void changed(tolvi::SettingsStore::Key key);
+    void hasUnsavedChangesChanged();
 
 private:
-    void store(Key key, const QVariant &value);
+    // Writes the change; an invalid value removes the key.
+    bool store(Key key, const QVariant &value);
 
     mutable QSettings settings_;
+    bool unsaved_ = false;
 };
 
 } // namespace tolvi

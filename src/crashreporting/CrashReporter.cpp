@@ -94,13 +94,13 @@ CrashReporter::CrashReporter(SettingsStore &settings, CrashDiagnosticsSource &di
 {
     if (configuration_.storageFile.isEmpty())
         configuration_.storageFile = defaultStorageFile();
-    isEnabled_ = settings_.boolean(Key::anonymousCrashReportsEnabled);
+    isEnabled_ = storedConsent(settings_);
     consentSince_ = settings_.date(Key::anonymousCrashReportsConsentSince);
+    if (isEnabled_ && !consentSince_) {
+        consentSince_ = configuration_.now();
+        isEnabled_ = settings_.setDate(Key::anonymousCrashReportsConsentSince, *consentSince_);
+    }
     if (isEnabled_) {
-        if (!consentSince_) {
-            consentSince_ = configuration_.now();
-            settings_.setDate(Key::anonymousCrashReportsConsentSince, *consentSince_);
-        }
         load();
         prune();
         persist();
@@ -122,6 +122,11 @@ CrashReporter::~CrashReporter()
 QString CrashReporter::defaultStorageFile()
 {
     return QDir(DataPaths::dataDirectory()).filePath(QStringLiteral("crash-reports.json"));
+}
+
+bool CrashReporter::storedConsent(const SettingsStore &settings)
+{
+    return settings.boolean(Key::anonymousCrashReportsEnabled) && settings.isWritable();
 }
 
 bool CrashReporter::isUploadEndpoint(const QUrl &endpoint)
@@ -171,15 +176,25 @@ void CrashReporter::setEnabled(bool enabled)
 {
     if (enabled == isEnabled_)
         return;
+    const QDateTime since = configuration_.now();
+    if (enabled
+        && !(settings_.setBoolean(Key::anonymousCrashReportsEnabled, true)
+             && settings_.setDate(Key::anonymousCrashReportsConsentSince, since))) {
+        // Not stored, so not given: what holds in this process says off again, and the
+        // switch shows it.
+        settings_.setBoolean(Key::anonymousCrashReportsEnabled, false);
+        settings_.remove(Key::anonymousCrashReportsConsentSince);
+        Q_EMIT isEnabledChanged();
+        return;
+    }
     ++generation_;
     isEnabled_ = enabled;
-    settings_.setBoolean(Key::anonymousCrashReportsEnabled, enabled);
     if (std::optional<CancellationSource> upload = std::exchange(upload_, std::nullopt))
         upload->cancel();
     if (enabled) {
-        consentSince_ = configuration_.now();
-        settings_.setDate(Key::anonymousCrashReportsConsentSince, *consentSince_);
+        consentSince_ = since;
     } else {
+        settings_.setBoolean(Key::anonymousCrashReportsEnabled, false);
         consentSince_.reset();
         settings_.remove(Key::anonymousCrashReportsConsentSince);
         clearPendingReports();

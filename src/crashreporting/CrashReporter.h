@@ -40,7 +40,10 @@ struct CrashReporterConfiguration {
 // deletes what was pending. Reports wait in a small private file (at most 10, kept 7
 // days) and go to the endpoint one at a time over HTTPS, with a pause after every
 // failed attempt. Every consent change starts a new generation: deliveries, ingestion
-// and uploads begun under an older one are ignored. Main thread only.
+// and uploads begun under an older one are ignored. A consent that cannot be stored
+// counts as none: reporting stays off when the settings cannot be written, so that a
+// withdrawal that could not be stored never turns into consent at the next start.
+// Main thread only.
 class CrashReporter final : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool isEnabled READ isEnabled NOTIFY isEnabledChanged)
@@ -62,9 +65,12 @@ public:
     static QString defaultStorageFile();
     // An https address with a host, without user, password, query or fragment, on port 443.
     static bool isUploadEndpoint(const QUrl &endpoint);
+    // The consent the settings hold: given, and in a settings file that can be written.
+    static bool storedConsent(const SettingsStore &settings);
 
     // Subscribes to the crash diagnostics for the current consent state.
     void start();
+    // Turning reporting on fails, leaving it off, when the consent cannot be stored.
     void setEnabled(bool enabled);
 
     bool isEnabled() const { return isEnabled_; }

@@ -134,7 +134,7 @@ const QList<MessagePattern> &messagePatterns()
 }
 
 const QStringList messagePrefixes{QStringLiteral("运行失败："), QStringLiteral("导出失败："), QStringLiteral("编码失败："),
-                                  QStringLiteral("无法更改登录启动：")};
+                                  QStringLiteral("无法更改登录启动："), QStringLiteral("无法保存设置：")};
 
 } // namespace
 

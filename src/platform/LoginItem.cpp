@@ -14,7 +14,7 @@ namespace tolvi {
 namespace {
 
 // An argument of a desktop entry's Exec key, quoted where it has to be.
-QString execArgument(QString argument)
+QString quotedExecArgument(QString argument)
 {
     static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
     if (std::none_of(argument.begin(), argument.end(), [](QChar c) { return reserved.contains(c); }))
@@ -22,6 +22,34 @@ QString execArgument(QString argument)
     for (const QChar c : {QLatin1Char('\\'), QLatin1Char('"'), QLatin1Char('`'), QLatin1Char('$')})
         argument.replace(c, QStringLiteral("\\") + c);
     return QLatin1Char('"') + argument + QLatin1Char('"');
+}
+
+// The Exec key's value: each argument quoted, literal percent signs doubled so that none
+// reads as a field code, and the whole escaped as a value of type string, whose escapes a
+// reader undoes before it splits the arguments.
+QString execValue(const QStringList &arguments)
+{
+    QStringList quoted;
+    for (const QString &argument : arguments)
+        quoted.append(quotedExecArgument(argument));
+    QString value = quoted.join(QLatin1Char(' '));
+    value.replace(QLatin1Char('%'), QStringLiteral("%%"));
+    value.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    value.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    value.replace(QLatin1Char('\t'), QStringLiteral("\\t"));
+    value.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
+    return value;
+}
+
+// The command line that starts `executable` without its main window. GLib looks for an
+// entry's program before it undoes the doubled percent signs, and refuses the entry
+// when it finds none; a program whose path has a percent sign is started through sh.
+QStringList startCommand(const QString &executable)
+{
+    const QString background = QStringLiteral("--background");
+    if (executable.contains(QLatin1Char('%')))
+        return {QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\""), executable, background};
+    return {executable, background};
 }
 
 } // namespace
@@ -77,11 +105,11 @@ void XdgAutostartEntry::setEnabled(bool enabled)
                                "Type=Application\n"
                                "Name=Tolvi\n"
                                "Comment=Offline translation of selected text\n"
-                               "Exec=%1 --background\n"
+                               "Exec=%1\n"
                                "Icon=org.tolvi.Tolvi\n"
                                "Terminal=false\n"
                                "X-GNOME-Autostart-enabled=true\n")
-                    .arg(execArgument(executable_))
+                    .arg(execValue(startCommand(executable_)))
                     .toUtf8());
     if (!entry.commit())
         throw PlatformError(entry.errorString());

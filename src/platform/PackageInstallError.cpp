@@ -16,6 +16,12 @@ QString describe(PackageInstallError::Code code, const QString &detail)
         return QStringLiteral("The system's package service did not finish installing the update in time.");
     case PackageInstallError::Code::desktopRefused:
         return QStringLiteral("The desktop couldn't open the update %1").arg(detail);
+    case PackageInstallError::Code::notVerified:
+        return QStringLiteral("The update was not installed: the file to install is not the verified release. %1")
+            .arg(detail);
+    case PackageInstallError::Code::notAuthorized:
+        return QStringLiteral("The update was not installed: the administrator's authorization was not given. %1")
+            .arg(detail);
     }
     Q_UNREACHABLE();
 }

@@ -14,6 +14,8 @@ public:
         vanished,        // the package service or its transaction went away before the end
         noAnswer,        // the installation did not end within the installer's wait
         desktopRefused,  // without a package service, the desktop did not open the file
+        notVerified,     // the bytes to hand over are not the signed release (any more); nothing was installed
+        notAuthorized,   // the administrator's authorization was not given; nothing was installed
     };
 
     PackageInstallError(Code code, QString detail = {});

@@ -9,8 +9,6 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
-#include <QDesktopServices>
-#include <QUrl>
 
 #include <QCoro/QCoroDBus>
 
@@ -34,8 +32,9 @@ QDBusMessage busDaemonCall(const QString &method, const QVariantList &arguments)
     return message;
 }
 
-// Whether PackageKit runs on the bus or the bus starts it on demand.
-QCoro::Task<bool> isPackageKitOffered(QDBusConnection bus)
+} // namespace
+
+QCoro::Task<bool> PackageKitInstaller::isOffered(QDBusConnection bus)
 {
     if (!bus.isConnected())
         co_return false;
@@ -50,6 +49,8 @@ QCoro::Task<bool> isPackageKitOffered(QDBusConnection bus)
     co_return activatableReply.type() == QDBusMessage::ReplyMessage
         && activatableReply.arguments().value(0).toStringList().contains(packageKitService);
 }
+
+namespace {
 
 // An error answer of PackageKit (or of the bus on its behalf) fails the installation.
 void throwIfError(const QDBusMessage &reply)
@@ -69,36 +70,16 @@ QCoro::Task<void> cancelTransaction(PackageKitTransaction *transaction)
 
 } // namespace
 
-PackageKitInstaller::PackageKitInstaller(QDBusConnection bus, DesktopHandler openInDesktop,
-                                         std::chrono::milliseconds finishTimeout)
+PackageKitInstaller::PackageKitInstaller(QDBusConnection bus, std::chrono::milliseconds finishTimeout)
     : bus_(std::move(bus))
-    , openInDesktop_(std::move(openInDesktop))
     , finishTimeout_(finishTimeout)
 {
 }
 
-bool PackageKitInstaller::openWithDesktopHandler(const QString &file)
-{
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
-}
-
-QCoro::Task<InstallOutcome> PackageKitInstaller::install(QString packageFile, CancellationToken token)
+QCoro::Task<void> PackageKitInstaller::install(QString packageFile, CancellationToken token)
 {
     const QString path = checkedPackageFile(packageFile);
     token.throwIfCancelled();
-    const bool offered = co_await isPackageKitOffered(bus_);
-    token.throwIfCancelled();
-    if (!offered) {
-        if (!openInDesktop_(path))
-            throw PackageInstallError(PackageInstallError::Code::desktopRefused, path);
-        co_return InstallOutcome::handedToDesktop;
-    }
-    co_await installWithPackageKit(path, token);
-    co_return InstallOutcome::installed;
-}
-
-QCoro::Task<void> PackageKitInstaller::installWithPackageKit(QString path, CancellationToken token)
-{
     const QDBusPendingCall creation = bus_.asyncCall(
         QDBusMessage::createMethodCall(packageKitService, packageKitPath, packageKitService,
                                        QStringLiteral("CreateTransaction")),

@@ -210,6 +210,8 @@ void checkEnclosure(const AppcastEnclosure &enclosure)
         throw UpdateError(UpdateError::Code::insecureAddress, enclosure.url.toDisplayString());
     if (enclosure.length <= 0)
         throw UpdateError(UpdateError::Code::invalidEnclosure, QStringLiteral("it announces no length."));
+    if (enclosure.length > maximumUpdateBytes)
+        throw UpdateError(UpdateError::Code::packageTooLarge, QStringLiteral("it announces %1 bytes.").arg(enclosure.length));
     if (enclosure.edSignature.size() != signatureSize)
         throw UpdateError(UpdateError::Code::invalidEnclosure, QStringLiteral("it carries no Ed25519 signature."));
 }

@@ -56,9 +56,13 @@ QList<AppcastItem> parseAppcast(const QByteArray &document, const QUrl &feedURL 
 // version is as new or newer, so an older item is never offered.
 std::optional<AppcastItem> newestUpdate(const QList<AppcastItem> &items, const QString &runningVersion);
 
+// The most bytes an update may have: the feed is not signed, so an automatic download
+// of whatever it announces must not fill the disk.
+inline constexpr qint64 maximumUpdateBytes = qint64(256) * 1024 * 1024;
+
 // Throws UpdateError unless the enclosure can be fetched and checked: an HTTPS address
 // with a host (insecureAddress), a positive length and a 64-byte signature
-// (invalidEnclosure).
+// (invalidEnclosure), a length of at most maximumUpdateBytes (packageTooLarge).
 void checkEnclosure(const AppcastEnclosure &enclosure);
 
 } // namespace tolvi

@@ -60,6 +60,7 @@ std::optional<QString> StandardUpdater::start()
     } catch (const Error &error) {
         return error.description();
     }
+    client_.removeEarlierDownloads();
     started_ = true;
     Q_EMIT canCheckForUpdatesChanged();
     scheduleChecks();
@@ -155,15 +156,28 @@ QCoro::Task<void> StandardUpdater::download(AppcastItem item, bool showProgress,
 QCoro::Task<void> StandardUpdater::install(AppcastItem item, QString file, CancellationToken token)
 {
     UpdateUserDriver &driver = environment_.driver;
+    // A download is used at once or not at all: no file waits in the user's folder for a
+    // later session, where anything of the user's could have changed it.
+    struct Download {
+        QString file;
+        bool kept = false;
+        ~Download()
+        {
+            if (!kept)
+                QFile::remove(file);
+        }
+    } download{file};
     const bool agreed = co_await driver.askToInstall(item);
     if (!agreed)
         co_return;
     driver.showInstalling();
     try {
-        const InstallOutcome outcome = co_await environment_.installer.install(file, token);
-        // The desktop's installer still needs the file it was handed; an installed one is done with.
-        if (outcome == InstallOutcome::installed)
-            QFile::remove(file);
+        // The installer checks the file against the signature again, on the bytes it hands over.
+        const SignedPackage package{
+            file, {item.enclosure.length, item.enclosure.edSignature, client_.configuration().publicKey}};
+        const InstallOutcome outcome = co_await environment_.installer.install(package, token);
+        // The desktop's installer still needs the file it was handed: the next start removes it.
+        download.kept = outcome == InstallOutcome::handedToDesktop;
         driver.showInstalled(item, outcome == InstallOutcome::handedToDesktop);
     } catch (const CancelledError &) {
         throw;

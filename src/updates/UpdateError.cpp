@@ -18,12 +18,21 @@ QString describe(UpdateError::Code code, const QString &detail)
         return QStringLiteral("The update server redirected to an address that is not HTTPS; refused %1").arg(detail);
     case UpdateError::Code::invalidEnclosure:
         return QStringLiteral("The update in the feed can't be verified: %1").arg(detail);
+    case UpdateError::Code::packageTooLarge:
+        return QStringLiteral("The update is larger than an update may be (256 MiB) and was refused: %1").arg(detail);
     case UpdateError::Code::downloadFailed:
         return QStringLiteral("The update couldn't be downloaded: %1").arg(detail);
     case UpdateError::Code::lengthMismatch:
         return QStringLiteral("The downloaded update does not have the length the feed announces: %1").arg(detail);
     case UpdateError::Code::signatureMismatch:
         return QStringLiteral("The downloaded update's signature does not match this application's update key.");
+    case UpdateError::Code::notAPackage:
+        return QStringLiteral("The downloaded update is not a Debian package: %1").arg(detail);
+    case UpdateError::Code::otherPackage:
+        return QStringLiteral("The downloaded update is not a package of this application but of %1; it was refused.")
+            .arg(detail);
+    case UpdateError::Code::notNewer:
+        return QStringLiteral("The downloaded update is not newer than this version and was refused: %1").arg(detail);
     }
     Q_UNREACHABLE();
 }

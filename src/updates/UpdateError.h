@@ -16,9 +16,13 @@ public:
         insecureAddress,   // a feed or enclosure address that is not HTTPS
         insecureRedirect,  // a redirection to an address that is not HTTPS
         invalidEnclosure,  // the update carries no usable length or signature
+        packageTooLarge,   // the update announces more bytes than an update may have
         downloadFailed,    // the enclosure could not be downloaded or stored
         lengthMismatch,    // the downloaded file's length is not the announced one
         signatureMismatch, // the downloaded file is not signed by the update key
+        notAPackage,       // the signed file is no Debian package with a name and a version
+        otherPackage,      // the signed package is not this application's
+        notNewer,          // the signed package's own version is not newer than the running one
     };
 
     UpdateError(Code code, QString detail = {});

@@ -5,7 +5,6 @@
 #include "core/NetworkReply.h"
 #include "core/RemovedOnExit.h"
 #include "core/Worker.h"
-#include "platform/CodeSignature.h"
 #include "updates/UpdateError.h"
 
 #include <QDir>
@@ -16,6 +15,7 @@
 
 #include <openssl/crypto.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -82,11 +82,12 @@ QString keptFileName(const QUrl &url)
 } // namespace
 
 Updater::Updater(UpdateConfiguration configuration, QString runningVersion, QString cacheFolder,
-                 QSslConfiguration tls)
+                 QSslConfiguration tls, InstalledPackage installed)
     : configuration_(std::move(configuration))
     , runningVersion_(std::move(runningVersion))
     , cacheFolder_(std::move(cacheFolder))
     , tls_(std::move(tls))
+    , installed_(std::move(installed))
 {
 }
 
@@ -107,6 +108,13 @@ void Updater::prepareCacheFolder() const
         throw PlatformError(QStringLiteral("Cannot create %1").arg(cacheFolder_));
     if (::chmod(QFile::encodeName(cacheFolder_).constData(), 0700) != 0)
         throw PlatformError::fromErrno(QStringLiteral("Cannot protect %1").arg(cacheFolder_));
+}
+
+void Updater::removeEarlierDownloads() const
+{
+    const QDir folder(cacheFolder_);
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        QFile::remove(folder.filePath(name));
 }
 
 QNetworkRequest Updater::request(const QUrl &url, int idleTimeoutMs) const
@@ -186,7 +194,8 @@ QCoro::Task<QString> Updater::downloadUpdate(AppcastItem item, std::function<voi
     body.close();
     token.throwIfCancelled();
 
-    co_await verifyOffMainThread(body.fileName(), enclosure.length, enclosure.edSignature, configuration_.publicKey);
+    const SignedRelease release{enclosure.length, enclosure.edSignature, configuration_.publicKey};
+    co_await verifyOffMainThread(body.fileName(), release, installed_);
     token.throwIfCancelled();
     const QString kept = QDir(cacheFolder_).filePath(keptFileName(enclosure.url));
     if (std::rename(QFile::encodeName(body.fileName()).constData(), QFile::encodeName(kept).constData()) != 0)
@@ -194,7 +203,7 @@ QCoro::Task<QString> Updater::downloadUpdate(AppcastItem item, std::function<voi
     co_return kept;
 }
 
-QCoro::Task<void> Updater::verifyOffMainThread(QString path, qint64 length, QByteArray signature, QByteArray publicKey)
+QCoro::Task<void> Updater::verifyOffMainThread(QString path, SignedRelease release, InstalledPackage installed)
 {
     return runOffMainThread([=] {
         // Pool threads may live as long as the process: OpenSSL's state for the thread is
@@ -202,28 +211,20 @@ QCoro::Task<void> Updater::verifyOffMainThread(QString path, qint64 length, QByt
         const struct ThreadState {
             ~ThreadState() { OPENSSL_thread_stop(); }
         } threadState;
-        verifyFile(path, length, signature, publicKey);
+        verifyFile(path, release, installed);
     });
 }
 
-void Updater::verifyFile(const QString &path, qint64 length, const QByteArray &signature, const QByteArray &publicKey)
+void Updater::verifyFile(const QString &path, const SignedRelease &release, const InstalledPackage &installed)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw PlatformError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
-    if (file.size() != length)
-        throw UpdateError(UpdateError::Code::lengthMismatch,
-                          QStringLiteral("the file has %1 bytes, the feed announces %2.").arg(file.size()).arg(length));
-    // Ed25519 signs the message as a whole, so the file is mapped rather than streamed.
-    uchar *bytes = length > 0 ? file.map(0, length) : nullptr;
-    if (length > 0 && !bytes)
+    // One byte more than announced tells a longer file.
+    const QByteArray bytes = file.read(std::min(release.length, maximumUpdateBytes) + 1);
+    if (file.error() != QFileDevice::NoError)
         throw PlatformError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
-    const bool valid = CodeSignature::verifySignature(
-        QByteArrayView(reinterpret_cast<const char *>(bytes), length), signature, publicKey);
-    if (bytes)
-        file.unmap(bytes);
-    if (!valid)
-        throw UpdateError(UpdateError::Code::signatureMismatch);
+    verifyUpdatePackage(bytes, release, installed);
 }
 
 } // namespace tolvi

@@ -3,6 +3,7 @@
 #include "core/Cancellation.h"
 #include "updates/Appcast.h"
 #include "updates/UpdateConfiguration.h"
+#include "updates/UpdateVerification.h"
 
 #include <QNetworkRequest>
 #include <QSslConfiguration>
@@ -17,8 +18,9 @@ namespace tolvi {
 
 // The update channel's client: reads the appcast of an UpdateConfiguration over HTTPS,
 // finds the update to offer, and downloads an update's file into a cache folder where
-// it is kept only once its length and Ed25519 signature are verified. Nothing is
-// installed here.
+// it is kept only once its length and Ed25519 signature are verified and the signed
+// package proves itself a newer version of the installed one. Nothing is installed
+// here, and whoever installs a kept file checks it again: it lies in the user's folder.
 //
 // Every address is HTTPS: the feed, the enclosure and every redirection on the way
 // (one to any other scheme ends the transfer with insecureRedirect). The TLS
@@ -31,8 +33,11 @@ public:
     static constexpr qint64 maximumFeedBytes = 1024 * 1024;
     static constexpr int maximumRedirects = 10;
 
+    // `runningVersion` is compared with the feed's versions, `installed` with the
+    // downloaded package's own.
     Updater(UpdateConfiguration configuration, QString runningVersion, QString cacheFolder = defaultCacheFolder(),
-            QSslConfiguration tls = QSslConfiguration::defaultConfiguration());
+            QSslConfiguration tls = QSslConfiguration::defaultConfiguration(),
+            InstalledPackage installed = InstalledPackage::fromBuild());
 
     // $XDG_CACHE_HOME/Tolvi/updates, by default ~/.cache/Tolvi/updates.
     static QString defaultCacheFolder();
@@ -43,8 +48,12 @@ public:
     const UpdateConfiguration &configuration() const { return configuration_; }
     const QString &runningVersion() const { return runningVersion_; }
     const QString &cacheFolder() const { return cacheFolder_; }
+    const InstalledPackage &installed() const { return installed_; }
     // Makes the cache folder, readable by the user only; throws PlatformError.
     void prepareCacheFolder() const;
+    // Deletes the files an earlier session left in the cache folder: nothing verified
+    // then is taken on trust later.
+    void removeEarlierDownloads() const;
 
     // The appcast's bytes, as the feed address answers them with status 200; at most
     // maximumFeedBytes (feedTooLarge beyond). Any other status and every transfer or TLS
@@ -59,31 +68,30 @@ public:
     QCoro::Task<std::optional<AppcastItem>> checkForUpdates(CancellationToken token = {}) const;
 
     // Downloads the item's enclosure under a temporary name in the cache folder (0700),
-    // refusing more bytes than announced, then checks the file's length and its
-    // signature by the configured key off the main thread. Only a verified file gets its
-    // final name, the last segment of the enclosure's address (replacing an earlier
-    // download of that name); its path is the result. On any failure or cancellation
-    // the downloaded file is deleted. `onProgress` gets the bytes received so far and
-    // the announced length, on the main thread.
+    // refusing more bytes than announced, then checks the file off the main thread with
+    // verifyUpdatePackage: its length, its signature by the configured key, and that it
+    // is a newer version of the installed package. Only a verified file gets its final
+    // name, the last segment of the enclosure's address (replacing an earlier download of
+    // that name); its path is the result. On any failure or cancellation the downloaded
+    // file is deleted. `onProgress` gets the bytes received so far and the announced
+    // length, on the main thread.
     QCoro::Task<QString> downloadUpdate(AppcastItem item, std::function<void(qint64, qint64)> onProgress,
                                         CancellationToken token = {}) const;
 
-    // Checks a downloaded file: exactly `length` bytes (lengthMismatch) with a valid
-    // Ed25519 `signature` of its bytes by the raw `publicKey` (signatureMismatch).
-    // Blocks: run it off the main thread.
-    static void verifyFile(const QString &path, qint64 length, const QByteArray &signature,
-                           const QByteArray &publicKey);
+    // verifyUpdatePackage on a downloaded file's bytes, read once into memory so that
+    // the bytes checked are the bytes read. Blocks: run it off the main thread.
+    static void verifyFile(const QString &path, const SignedRelease &release, const InstalledPackage &installed);
 
 private:
     QNetworkRequest request(const QUrl &url, int idleTimeoutMs) const;
     // Not a coroutine, so the work's captures are built outside any coroutine frame.
-    static QCoro::Task<void> verifyOffMainThread(QString path, qint64 length, QByteArray signature,
-                                                 QByteArray publicKey);
+    static QCoro::Task<void> verifyOffMainThread(QString path, SignedRelease release, InstalledPackage installed);
 
     UpdateConfiguration configuration_;
     QString runningVersion_;
     QString cacheFolder_;
     QSslConfiguration tls_;
+    InstalledPackage installed_;
 };
 
 } // namespace tolvi

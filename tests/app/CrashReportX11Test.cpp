@@ -1,8 +1,10 @@
 // A crash of the real program, reported: Tolvi built to send its crash reports to
 // https://127.0.0.1/diagnostics/crash runs in a desktop session of its own, is killed
 // with SIGSEGV, and its next start delivers the report to a server there whose
-// certificate the system trusts. Port 443 and the system's certificate store need root:
-// without it the cases are skipped.
+// certificate the system trusts. Tolvi runs in a mount namespace of its own, where the
+// system's certificate folder holds that certificate alone: the host's store is never
+// changed, so a test that is killed leaves nothing trusted. Port 443 and the namespace
+// need root: without it the cases are skipped.
 #include "crashreporting/CrashReport.h"
 
 #include "support/CrashInspection.h"
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QSslCertificate>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -30,34 +33,37 @@ using test::waitUntil;
 
 const QString endpointPath = QStringLiteral("/diagnostics/crash");
 
-// The server's certificate among the system's trusted authorities while the object lives.
-class SystemTrust {
+// A certificate folder as OpenSSL and Qt read the system's: the certificate under the
+// hash of its subject.
+class CertificateFolder {
 public:
-    explicit SystemTrust(const QSslCertificate &certificate)
+    explicit CertificateFolder(const QSslCertificate &certificate)
     {
+        const QString pem = folder_.filePath(QStringLiteral("certificate.pem"));
+        test::writeFile(pem, certificate.toPem());
         const QString hash = test::toolOutput(QStringLiteral("openssl"), {QStringLiteral("x509"),
                                                                           QStringLiteral("-subject_hash"),
-                                                                          QStringLiteral("-noout"), QStringLiteral("-in"),
-                                                                          pemFile(certificate)})
+                                                                          QStringLiteral("-noout"), QStringLiteral("-in"), pem})
                                  .trimmed();
-        for (int n = 0; path_.isEmpty() || QFile::exists(path_); ++n)
-            path_ = QStringLiteral("/etc/ssl/certs/%1.%2").arg(hash).arg(n);
-        test::writeFile(path_, certificate.toPem());
+        test::writeFile(path() + QStringLiteral("/%1.0").arg(hash), certificate.toPem());
     }
-    ~SystemTrust() { QFile::remove(path_); }
-    SystemTrust(const SystemTrust &) = delete;
-    SystemTrust &operator=(const SystemTrust &) = delete;
+
+    QString path() const { return folder_.filePath(QStringLiteral("certs")); }
+
+    // Whether the host's own store holds the certificate, under any name.
+    static bool isInHostStore(const QSslCertificate &certificate)
+    {
+        const QDir store(QStringLiteral("/etc/ssl/certs"));
+        for (const QString &name : store.entryList(QDir::Files | QDir::System)) {
+            const QList<QSslCertificate> found = QSslCertificate::fromPath(store.filePath(name));
+            if (found.contains(certificate))
+                return true;
+        }
+        return false;
+    }
 
 private:
-    QString pemFile(const QSslCertificate &certificate)
-    {
-        const QString file = folder_.filePath(QStringLiteral("certificate.pem"));
-        test::writeFile(file, certificate.toPem());
-        return file;
-    }
-
     QTemporaryDir folder_;
-    QString path_;
 };
 
 class CrashReportX11Test : public testing::Test {
@@ -65,10 +71,10 @@ protected:
     void SetUp() override
     {
         if (::geteuid() != 0)
-            GTEST_SKIP() << "port 443 and the system's certificate store need root";
+            GTEST_SKIP() << "port 443 and a mount namespace need root";
         server = std::make_unique<test::HttpsServer>(QHostAddress(QHostAddress::LocalHost), quint16(443));
         server->route(endpointPath, test::FileServer::respond(202, {}));
-        trust = std::make_unique<SystemTrust>(server->certificate());
+        trust = std::make_unique<CertificateFolder>(server->certificate());
     }
 
     void TearDown() override
@@ -106,7 +112,12 @@ protected:
                            environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":handle_segv=0"));
         tolvi.setProcessEnvironment(environment);
         tolvi.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        tolvi.start(QStringLiteral(TOLVI_LOOPBACK_APPLICATION), {QStringLiteral("--background")});
+        // unshare and sh replace themselves: the process is Tolvi's.
+        tolvi.start(QStringLiteral("unshare"),
+                    {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"), QStringLiteral("--"),
+                     QStringLiteral("sh"), QStringLiteral("-c"),
+                     QStringLiteral("mount --bind \"$0\" /etc/ssl/certs && exec \"$1\" --background"), trust->path(),
+                     QStringLiteral(TOLVI_LOOPBACK_APPLICATION)});
         ASSERT_TRUE(waitUntil(&isRunning, 20s)) << "Tolvi takes org.tolvi.Tolvi";
     }
 
@@ -131,7 +142,7 @@ protected:
 
     QTemporaryDir home;
     std::unique_ptr<test::HttpsServer> server;
-    std::unique_ptr<SystemTrust> trust;
+    std::unique_ptr<CertificateFolder> trust;
     QProcess tolvi;
 };
 
@@ -139,6 +150,7 @@ TEST_F(CrashReportX11Test, WithConsentTheNextStartDeliversTheCrashOfTolvisOwnCod
 {
     consent(true);
     start();
+    EXPECT_FALSE(CertificateFolder::isInHostStore(server->certificate())) << "the host trusts nothing new";
     crash();
     EXPECT_EQ(spooled().size(), 1);
     EXPECT_EQ(server->requests(endpointPath), 0);

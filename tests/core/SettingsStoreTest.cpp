@@ -1,7 +1,9 @@
 #include "core/SettingsStore.h"
 
 #include "support/TestEnvironment.h"
+#include "support/UnprivilegedFiles.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -85,6 +87,44 @@ TEST_F(SettingsStoreTest, RemovingAKeyRestoresItsDefault)
     store.remove(Key::interfaceLanguage);
     EXPECT_FALSE(store.contains(Key::interfaceLanguage));
     EXPECT_EQ(store.string(Key::interfaceLanguage), QStringLiteral("zh-Hans"));
+}
+
+// A settings file that can be read but not written: changes hold in the process, are
+// reported, and go into the file with the first write that succeeds again.
+TEST_F(SettingsStoreTest, AChangeThatCannotBeWrittenIsReportedAndWrittenWithTheNextThatCan)
+{
+    // An ordinary user may enter the test's folder, and is refused the writes below.
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                         | QFile::ReadOther | QFile::ExeOther));
+    SettingsStore store(file);
+    ASSERT_TRUE(store.setString(Key::translationTheme, QStringLiteral("dark")));
+    ASSERT_TRUE(store.setString(Key::translationEngine, QStringLiteral("hymt")));
+    EXPECT_FALSE(store.hasUnsavedChanges());
+    EXPECT_TRUE(store.isWritable());
+    QSignalSpy unsaved(&store, &SettingsStore::hasUnsavedChangesChanged);
+    QSignalSpy changes(&store, &SettingsStore::changed);
+
+    ASSERT_TRUE(test::setReadOnly(file, true));
+    {
+        const test::UnprivilegedFiles unprivileged;
+        EXPECT_FALSE(store.isWritable());
+        EXPECT_FALSE(store.setString(Key::translationTheme, QStringLiteral("light")));
+        EXPECT_FALSE(store.remove(Key::translationSource));
+    }
+    EXPECT_TRUE(store.hasUnsavedChanges());
+    EXPECT_EQ(store.string(Key::translationTheme), QStringLiteral("light")) << "it holds until Tolvi quits";
+    EXPECT_EQ(store.string(Key::translationEngine), QStringLiteral("hymt"));
+    EXPECT_EQ(unsaved.size(), 1);
+    EXPECT_EQ(changes.size(), 2);
+    EXPECT_TRUE(test::readFile(file).contains("translationTheme=dark")) << "the file is as it was";
+
+    ASSERT_TRUE(test::setReadOnly(file, false));
+    EXPECT_TRUE(store.setBoolean(Key::translationAutoTranslate, false));
+    EXPECT_FALSE(store.hasUnsavedChanges());
+    EXPECT_EQ(unsaved.size(), 2);
+    const QByteArray written = test::readFile(file);
+    EXPECT_TRUE(written.contains("translationTheme=light")) << written.toStdString();
+    EXPECT_TRUE(written.contains("translationAutoTranslate=false")) << written.toStdString();
 }
 
 } // namespace

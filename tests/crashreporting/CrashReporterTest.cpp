@@ -10,6 +10,7 @@
 #include "support/HttpsServer.h"
 #include "support/ScriptedCrashDiagnostics.h"
 #include "support/TestEnvironment.h"
+#include "support/UnprivilegedFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -81,7 +82,8 @@ protected:
     }
 
     QTemporaryDir folder;
-    SettingsStore settings{folder.filePath(QStringLiteral("Tolvi.conf"))};
+    QString settingsFile = folder.filePath(QStringLiteral("config/Tolvi.conf"));
+    SettingsStore settings{settingsFile};
     test::ScriptedCrashDiagnostics diagnostics;
     QString storage = folder.filePath(QStringLiteral("data/Tolvi/crash-reports.json"));
     QDateTime clock = QDateTime(QDate(2026, 12, 13), QTime(9, 30), Qt::UTC);
@@ -142,6 +144,62 @@ TEST_F(CrashReporterTest, AFileThatCannotBeDeletedIsShownUntilADeletionSucceeds)
     EXPECT_TRUE(make().cleanupFailed());
     QDir(storage).removeRecursively();
     EXPECT_FALSE(make().cleanupFailed()) << "the next launch tries again";
+}
+
+// A settings file that can be read but not written: turning reporting off holds,
+// turning it on leaves it off, and the next start, which still finds the old consent in
+// the file, is off.
+TEST_F(CrashReporterTest, AConsentThatCannotBeStoredIsNone)
+{
+    CrashReporter &made = consentedWith({4096});
+    ASSERT_TRUE(made.isEnabled());
+    int announced = 0;
+    QObject::connect(&made, &CrashReporter::isEnabledChanged, [&] { ++announced; });
+    // An ordinary user may enter the folders and delete the pending reports, and is
+    // refused the settings' writes.
+    const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), open));
+    ASSERT_TRUE(QFile::setPermissions(folder.filePath(QStringLiteral("data")), open));
+    ASSERT_TRUE(QFile::setPermissions(QFileInfo(storage).path(), open | QFile::WriteOther));
+    ASSERT_TRUE(test::setReadOnly(settingsFile, true));
+    {
+        const test::UnprivilegedFiles unprivileged;
+        made.setEnabled(false);
+    }
+    EXPECT_FALSE(made.isEnabled());
+    EXPECT_TRUE(settings.hasUnsavedChanges());
+    EXPECT_FALSE(QFile::exists(storage)) << "pending reports go at once";
+    ASSERT_TRUE(test::readFile(settingsFile).contains("anonymousCrashReportsEnabled=true")) << "the file is as it was";
+
+    // The next start reads that file, which it cannot write either.
+    const QString nextStart = folder.filePath(QStringLiteral("next/Tolvi.conf"));
+    test::writeFile(nextStart, test::readFile(settingsFile));
+    ASSERT_TRUE(test::setReadOnly(nextStart, true));
+    {
+        const test::UnprivilegedFiles unprivileged;
+        SettingsStore stored(nextStart);
+        EXPECT_TRUE(stored.boolean(Key::anonymousCrashReportsEnabled));
+        EXPECT_FALSE(CrashReporter::storedConsent(stored));
+        const CrashReporter restarted(stored, diagnostics, {folder.filePath(QStringLiteral("next/crash-reports.json"))});
+        EXPECT_FALSE(restarted.isEnabled());
+    }
+    ASSERT_TRUE(test::setReadOnly(nextStart, false));
+
+    {
+        const test::UnprivilegedFiles unprivileged;
+        made.setEnabled(true);
+    }
+    EXPECT_FALSE(made.isEnabled()) << "consent that cannot be stored is not given";
+    EXPECT_FALSE(settings.boolean(Key::anonymousCrashReportsEnabled));
+    EXPECT_FALSE(settings.contains(Key::anonymousCrashReportsConsentSince));
+    EXPECT_EQ(announced, 2) << "the switch snaps back";
+    EXPECT_EQ(diagnostics.collections, 1) << "no subscription for it";
+
+    ASSERT_TRUE(test::setReadOnly(settingsFile, false));
+    made.setEnabled(true);
+    EXPECT_TRUE(made.isEnabled());
+    EXPECT_FALSE(settings.hasUnsavedChanges());
+    EXPECT_TRUE(test::readFile(settingsFile).contains("anonymousCrashReportsEnabled=true"));
 }
 
 TEST_F(CrashReporterTest, CrashesAreStoredOnceAndOnlyFromTheConsentPeriod)

@@ -16,7 +16,7 @@ deb=$out/tolvi_${version}_$(dpkg --print-architecture).deb
 
 root=$out/contents
 dpkg-deb -x "$deb" "$root"
-for file in bin/tolvi libexec/tolvi/tolvi-codesign share/tolvi/translations/tolvi_en.qm \
+for file in bin/tolvi libexec/tolvi/tolvi-codesign libexec/tolvi/tolvi-install-update share/tolvi/translations/tolvi_en.qm \
     share/tolvi/translations/tolvi_zh-Hant.qm share/tolvi/site/en/help/index.html share/tolvi/site/zh/privacy/index.html \
     share/applications/org.tolvi.Tolvi.desktop share/metainfo/org.tolvi.Tolvi.metainfo.xml \
     share/icons/hicolor/scalable/apps/org.tolvi.Tolvi.svg share/icons/hicolor/48x48/apps/org.tolvi.Tolvi.png \
@@ -33,13 +33,13 @@ fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for library in libqt6widgets6 libqt6network6 libssl3 libopencc1.1 libcld2-0; do
+for library in libqt6widgets6 libqt6network6 libssl3 libopencc1.1 libcld2-0 libarchive13 libapt-pkg6.0; do
     printf '%s\n' "$depends" | grep -q "$library" || fail "Depends lacks $library"
 done
 # Only what Debian 12 has: the runtime's own C library is not a dependency.
 apt-get install --simulate -qq "$deb" >/dev/null 2>"$out/simulate.log" || { cat "$out/simulate.log"; fail "not installable here"; }
 echo "package: $(du -h "$deb" | cut -f1), installed size $(dpkg-deb -f "$deb" Installed-Size) KiB"
-[ "$(dpkg-deb -f "$deb" Recommends)" = "apertium, apertium-eng-spa, qt6-wayland, wl-clipboard" ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
+[ "$(dpkg-deb -f "$deb" Recommends)" = "apertium, apertium-eng-spa, qt6-wayland, wl-clipboard, pkexec" ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 [ -z "$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E 'preinst|postinst|prerm|postrm')" ] || fail "maintainer scripts"
 
 desktop-file-validate "$root/usr/share/applications/org.tolvi.Tolvi.desktop"

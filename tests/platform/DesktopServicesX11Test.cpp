@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <list>
 
 namespace tolvi {
 namespace {
@@ -108,6 +109,8 @@ TEST_F(DesktopServicesX11Test, PrimarySelectionBelongsToItsOwnerAndMayBeLong)
     EXPECT_EQ(test::await(primary.text(source.pid())), SelectionText{});
 }
 
+// The owner is a small X client of the test's own that serves the bytes without laying
+// them out, in parts as toolkits send large texts, or whole in one property.
 TEST_F(DesktopServicesX11Test, APrimarySelectionOverTheLimitIsRefused)
 {
     X11PrimarySelection primary;
@@ -117,39 +120,52 @@ TEST_F(DesktopServicesX11Test, APrimarySelectionOverTheLimitIsRefused)
         qsizetype bytes;
         bool tooLarge;
     } cases[] = {{maximumSelectionBytes, false}, {maximumSelectionBytes + 100, true}, {3 * maximumSelectionBytes, true}};
-    for (const auto &c : cases) {
-        test::writeFile(file, QByteArray(c.bytes, 'a'));
-        DesktopApplication source(DesktopApplication::gtkWindow(),
-                                  {QStringLiteral("Large"), QLatin1Char('@') + file, QStringLiteral("textview")});
-        ASSERT_TRUE(source.waitForLine(QStringLiteral("ready")));
-        ASSERT_TRUE(waitUntil([&] { return primary.ownerProcessId() == source.pid(); }));
-        const SelectionText selection = test::await(primary.text(source.pid()));
-        EXPECT_EQ(selection.tooLarge, c.tooLarge) << c.bytes;
-        EXPECT_EQ(selection.text.value_or(QString()).size(), c.tooLarge ? 0 : c.bytes) << c.bytes;
+    for (const bool whole : {false, true}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.bytes << (whole ? " bytes in one property" : " bytes in parts"));
+            test::writeFile(file, QByteArray(c.bytes, 'a'));
+            QStringList arguments{file};
+            if (whole)
+                arguments.append(QStringLiteral("--whole"));
+            DesktopApplication source(DesktopApplication::primaryOwner(), arguments);
+            ASSERT_TRUE(source.waitForLine(QStringLiteral("ready")));
+            ASSERT_TRUE(waitUntil([&] { return primary.ownerProcessId() == source.pid(); }));
+            const SelectionText selection = test::await(primary.text(source.pid()));
+            EXPECT_EQ(selection.tooLarge, c.tooLarge);
+            EXPECT_EQ(selection.text.value_or(QString()).size(), c.tooLarge ? 0 : c.bytes);
+        }
     }
 }
 
 TEST_F(DesktopServicesX11Test, ClipboardCountsEachCopyOnce)
 {
     QtClipboard clipboard;
-    const quint64 start = clipboard.changeCount();
-    DesktopApplication copier(DesktopApplication::qtWindow(),
-                              {QStringLiteral("Copier"), QStringLiteral("copies"), QStringLiteral("copied text")});
-    ASSERT_TRUE(copier.waitForLine(QStringLiteral("ready")));
-    ASSERT_TRUE(bringToFront(copier.pid()));
     X11CopyKeystroke keystroke;
-    ASSERT_TRUE(keystroke.send(*watcher.application(copier.pid()), false));
-    ASSERT_TRUE(waitUntil([&] { return clipboard.changeCount() != start; }));
-    test::await(sleepFor(300ms, {}));
-    EXPECT_EQ(clipboard.changeCount(), start + 1);
-    EXPECT_EQ(clipboard.text(), QStringLiteral("copied text"));
+    // Another application copies `text` when it gets Control+C. The copiers stay until
+    // the end: an owner that goes changes the clipboard too.
+    std::list<DesktopApplication> copiers;
+    const auto copiedBy = [&](const char *title, const QString &text) {
+        DesktopApplication &copier = copiers.emplace_back(
+            DesktopApplication::qtWindow(), QStringList{QString::fromUtf8(title), QStringLiteral("copies"), text});
+        return copier.waitForLine(QStringLiteral("ready")) && bringToFront(copier.pid())
+            && keystroke.send(*watcher.application(copier.pid()), false)
+            && waitUntil([&] { return clipboard.text() == text; });
+    };
+    const quint64 start = clipboard.changeCount();
+    ASSERT_TRUE(copiedBy("Copier", QStringLiteral("copied text")));
+    // A later copy's announcement comes after every one of the first: once it is
+    // counted, so is everything before it.
+    ASSERT_TRUE(copiedBy("Marker", QStringLiteral("marker")));
+    EXPECT_EQ(clipboard.changeCount(), start + 2) << "one count for each copy";
 
     // Changes of the PRIMARY selection are not the clipboard's.
+    X11PrimarySelection primary;
     DesktopApplication selector(DesktopApplication::gtkWindow(),
                                 {QStringLiteral("Selector"), QStringLiteral("selected"), QStringLiteral("text")});
     ASSERT_TRUE(selector.waitForLine(QStringLiteral("ready")));
-    test::await(sleepFor(300ms, {}));
-    EXPECT_EQ(clipboard.changeCount(), start + 1);
+    ASSERT_TRUE(waitUntil([&] { return primary.ownerProcessId() == selector.pid(); })) << "it selected";
+    ASSERT_TRUE(copiedBy("Second marker", QStringLiteral("second marker")));
+    EXPECT_EQ(clipboard.changeCount(), start + 3);
 }
 
 TEST_F(DesktopServicesX11Test, KeystrokeWaitsForNoModifierAndSuitsTheApplication)
@@ -175,10 +191,11 @@ TEST_F(DesktopServicesX11Test, KeystrokeWaitsForNoModifierAndSuitsTheApplication
     EXPECT_TRUE(keystroke.send(as("Konsole"), false));
     EXPECT_FALSE(keystroke.send(as("XTerm"), false));
     EXPECT_FALSE(keystroke.send(as("URxvt"), true));
-    EXPECT_TRUE(waitUntil([&] { return receiver.lines().filter(QStringLiteral("key ")).size() >= 3; }));
-    test::await(sleepFor(200ms, {}));
+    // A key typed after them arrives after them: once it is there, so is everything sent.
+    test::xdotool({QStringLiteral("key"), QStringLiteral("F5")});
+    ASSERT_TRUE(waitUntil([&] { return receiver.lines().contains(QStringLiteral("key F5")); }));
     EXPECT_EQ(receiver.lines().filter(QStringLiteral("key ")),
-              test::strings({"key Ctrl+C", "key Ctrl+Shift+C", "key Ctrl+Shift+C"}));
+              test::strings({"key Ctrl+C", "key Ctrl+Shift+C", "key Ctrl+Shift+C", "key F5"}));
 }
 
 TEST_F(DesktopServicesX11Test, AccessibilityPermissionFollowsTheBus)

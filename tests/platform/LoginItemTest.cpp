@@ -7,6 +7,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,6 +21,41 @@ namespace {
 class LoginItemTest : public testing::Test {
 protected:
     QString folder() const { return home.filePath(QStringLiteral("config/autostart")); }
+
+    // The entry's main group as GLib's key file reads it, the values unescaped; with
+    // `launch`, Gio then starts the entry as a session starts an autostart entry. Fails
+    // the test when GLib cannot read the entry.
+    static QJsonObject readByGLib(const QString &entry, bool launch)
+    {
+        QProcess reader;
+        QStringList arguments{entry};
+        if (launch)
+            arguments.append(QStringLiteral("--launch"));
+        reader.start(QStringLiteral(TOLVI_LAUNCH_DESKTOP_ENTRY), arguments);
+        EXPECT_TRUE(reader.waitForFinished(30'000));
+        EXPECT_EQ(reader.exitCode(), 0) << "GLib cannot read the entry: " << reader.readAllStandardError().toStdString();
+        return QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+    }
+
+    // The problems desktop-file-validate finds in the entry; empty when there are none.
+    static QString validationProblems(const QString &entry)
+    {
+        QProcess validator;
+        validator.setProcessChannelMode(QProcess::MergedChannels);
+        validator.start(QStringLiteral("desktop-file-validate"), {entry});
+        EXPECT_TRUE(validator.waitForFinished(30'000));
+        const QString output = QString::fromUtf8(validator.readAll()).trimmed();
+        return validator.exitCode() == 0 && output.isEmpty() ? QString() : output;
+    }
+
+    // A program at `path` that writes the arguments it was started with, one a line, into
+    // `launched` beside it, in one step.
+    static void writeRecorder(const QString &path)
+    {
+        test::writeFile(path, "#!/bin/sh\nd=$(dirname \"$0\")\n"
+                              "printf '%s\\n' \"$0\" \"$@\" > \"$d/launching\" && mv \"$d/launching\" \"$d/launched\"\n");
+        ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
 
     QTemporaryDir home;
 };
@@ -29,11 +68,14 @@ TEST_F(LoginItemTest, TurningItOnWritesAnEntryThatStartsTolviWithoutAWindow)
 
     entry.setEnabled(true);
     EXPECT_TRUE(entry.isEnabled());
-    const QString content = QString::fromUtf8(test::readFile(entry.path()));
-    EXPECT_TRUE(content.startsWith(QStringLiteral("[Desktop Entry]\n"))) << content.toStdString();
-    for (const char *line : {"Type=Application\n", "Name=Tolvi\n", "Exec=\"/opt/My Apps/tolvi\" --background\n",
-                             "Icon=org.tolvi.Tolvi\n", "Terminal=false\n"})
-        EXPECT_TRUE(content.contains(QString::fromUtf8(line))) << line;
+    EXPECT_TRUE(test::readFile(entry.path()).startsWith("[Desktop Entry]\n"));
+    EXPECT_EQ(validationProblems(entry.path()), QString());
+    const QJsonObject keys = readByGLib(entry.path(), false);
+    EXPECT_EQ(keys[QStringLiteral("Type")].toString(), QStringLiteral("Application"));
+    EXPECT_EQ(keys[QStringLiteral("Name")].toString(), QStringLiteral("Tolvi"));
+    EXPECT_EQ(keys[QStringLiteral("Icon")].toString(), QStringLiteral("org.tolvi.Tolvi"));
+    EXPECT_EQ(keys[QStringLiteral("Terminal")].toString(), QStringLiteral("false"));
+    EXPECT_EQ(keys[QStringLiteral("Exec")].toString(), QStringLiteral("\"/opt/My Apps/tolvi\" --background"));
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("org.tolvi.Tolvi.desktop")})
         << "written in one step, nothing left beside it";
 
@@ -45,21 +87,27 @@ TEST_F(LoginItemTest, TurningItOnWritesAnEntryThatStartsTolviWithoutAWindow)
     EXPECT_NO_THROW(entry.setEnabled(false)) << "off when it is already off";
 }
 
-TEST_F(LoginItemTest, ExecArgumentsAreQuotedAsDesktopEntriesRequire)
+// A desktop reads the entry and starts exactly the program at its path, whatever
+// characters the path holds.
+TEST_F(LoginItemTest, TheDesktopStartsTheProgramAtAnyPath)
 {
-    const struct {
-        const char *executable;
-        const char *exec;
-    } cases[] = {
-        {"/usr/bin/tolvi", "Exec=/usr/bin/tolvi --background\n"},
-        {"/home/a b/tolvi", "Exec=\"/home/a b/tolvi\" --background\n"},
-        {"/home/$x`y\"z\\/tolvi", "Exec=\"/home/\\$x\\`y\\\"z\\\\/tolvi\" --background\n"},
+    const char *folders[] = {
+        "plain", "with space", "dollar$HOME", "back`quote`", "double\"quote", "per%cent%f", "back\\slash",
+        "all $x `y` \"z\" %u \\n \\\\ ;&|<>*?#()~'", "tab\tand\nnewline",
     };
-    for (const auto &example : cases) {
-        XdgAutostartEntry entry(QString::fromUtf8(example.executable), folder());
+    for (const char *name : folders) {
+        SCOPED_TRACE(name);
+        const QString program = home.filePath(QString::fromUtf8(name) + QStringLiteral("/tolvi"));
+        writeRecorder(program);
+        XdgAutostartEntry entry(program, folder());
         entry.setEnabled(true);
-        EXPECT_TRUE(QString::fromUtf8(test::readFile(entry.path())).contains(QString::fromUtf8(example.exec)))
-            << example.executable;
+
+        EXPECT_EQ(validationProblems(entry.path()), QString());
+        readByGLib(entry.path(), true);
+        const QString launched = QFileInfo(program).dir().filePath(QStringLiteral("launched"));
+        ASSERT_TRUE(test::waitUntil([&] { return QFile::exists(launched); }))
+            << "Gio started nothing";
+        EXPECT_EQ(QString::fromUtf8(test::readFile(launched)), program + QStringLiteral("\n--background\n"));
     }
 }
 

@@ -1,4 +1,4 @@
-// Installing update packages through PackageKit's D-Bus service, played by a process of
+// Installing a package file through PackageKit's D-Bus service, played by a process of
 // our own (tests/support/fake-packagekit) on a private message bus of each case.
 #include "core/Cancellation.h"
 #include "core/Error.h"
@@ -34,15 +34,6 @@ class PackageKitInstallerTest : public testing::Test {
 protected:
     PackageKitInstallerTest() { test::writeFile(package, "!<arch>\ndebian-binary   \n2.0\n"); }
 
-    // A desktop that records the files it is asked to open.
-    PackageKitInstaller::DesktopHandler desktop()
-    {
-        return [this](const QString &file) {
-            opened.append(file);
-            return desktopOpens;
-        };
-    }
-
     QString logFile() const { return folder.filePath(QStringLiteral("packagekit.log")); }
     QList<QJsonObject> calls() const { return FakePackageKit::callsIn(logFile()); }
     bool installFilesCalled() const
@@ -55,8 +46,6 @@ protected:
 
     QTemporaryDir folder;
     const QString package = folder.filePath(QStringLiteral("tolvi_1.4.0_amd64.deb"));
-    QStringList opened;
-    bool desktopOpens = true;
 };
 
 TEST_F(PackageKitInstallerTest, PackageKitRunningOrStartedOnDemandInstallsExactlyTheFileWithoutFlags)
@@ -71,9 +60,10 @@ TEST_F(PackageKitInstallerTest, PackageKitRunningOrStartedOnDemandInstallsExactl
         std::unique_ptr<FakePackageKit> running;
         if (!onDemand)
             running = std::make_unique<FakePackageKit>(bus.address(), logFile(), Behaviour::succeed);
-        PackageKitInstaller installer(bus.connect(), desktop());
+        PackageKitInstaller installer(bus.connect());
+        EXPECT_TRUE(test::await(PackageKitInstaller::isOffered(bus.connect())));
 
-        EXPECT_EQ(test::await(installer.install(package, {})), InstallOutcome::installed);
+        test::await(installer.install(package, {}));
 
         const QList<QJsonObject> log = calls();
         ASSERT_EQ(log.size(), 2);
@@ -83,7 +73,6 @@ TEST_F(PackageKitInstallerTest, PackageKitRunningOrStartedOnDemandInstallsExactl
         EXPECT_EQ(log[1][QStringLiteral("flags")], QStringLiteral("0"))
             << "not 'only trusted', which refuses a package that no repository signs";
         EXPECT_EQ(log[1][QStringLiteral("files")].toArray(), QJsonArray{package});
-        EXPECT_TRUE(opened.isEmpty());
     }
 }
 
@@ -107,7 +96,7 @@ TEST_F(PackageKitInstallerTest, AnInstallationThatDoesNotFinishWithSuccessFailsW
         QFile::remove(logFile());
         PrivateBus bus;
         FakePackageKit packageKit(bus.address(), logFile(), example.behaviour, QString::fromUtf8(example.details));
-        PackageKitInstaller installer(bus.connect(), desktop());
+        PackageKitInstaller installer(bus.connect());
 
         const auto error = test::awaitError<PackageInstallError>(installer.install(package, {}));
 
@@ -115,7 +104,6 @@ TEST_F(PackageKitInstallerTest, AnInstallationThatDoesNotFinishWithSuccessFailsW
         EXPECT_EQ(error.detail(), QString::fromUtf8(example.detail));
         EXPECT_TRUE(error.description().contains(error.detail())) << error.what();
         EXPECT_TRUE(installFilesCalled());
-        EXPECT_TRUE(opened.isEmpty());
     }
 }
 
@@ -123,7 +111,7 @@ TEST_F(PackageKitInstallerTest, AnInstallationThatNeverFinishesIsCancelledAfterT
 {
     PrivateBus bus;
     FakePackageKit packageKit(bus.address(), logFile(), Behaviour::hold);
-    PackageKitInstaller installer(bus.connect(), desktop(), std::chrono::milliseconds(200));
+    PackageKitInstaller installer(bus.connect(), std::chrono::milliseconds(200));
 
     const auto error = test::awaitError<PackageInstallError>(installer.install(package, {}));
 
@@ -138,7 +126,7 @@ TEST_F(PackageKitInstallerTest, CancellingTheTokenCancelsTheRunningTransaction)
 {
     PrivateBus bus;
     FakePackageKit packageKit(bus.address(), logFile(), Behaviour::hold);
-    PackageKitInstaller installer(bus.connect(), desktop());
+    PackageKitInstaller installer(bus.connect());
 
     CancellationSource cancelledBefore;
     cancelledBefore.cancel();
@@ -146,7 +134,7 @@ TEST_F(PackageKitInstallerTest, CancellingTheTokenCancelsTheRunningTransaction)
     EXPECT_TRUE(calls().isEmpty()) << "nothing asked of PackageKit";
 
     CancellationSource source;
-    QCoro::Task<InstallOutcome> installation = installer.install(package, source.token());
+    QCoro::Task<void> installation = installer.install(package, source.token());
     ASSERT_TRUE(test::waitUntil([&] { return installFilesCalled(); }));
     source.cancel();
     test::awaitError<CancelledError>(std::move(installation));
@@ -161,8 +149,8 @@ TEST_F(PackageKitInstallerTest, ATransactionsSignalsCountOnlyFromPackageKit)
 {
     PrivateBus bus;
     FakePackageKit packageKit(bus.address(), logFile(), Behaviour::hold);
-    PackageKitInstaller installer(bus.connect(), desktop());
-    QCoro::Task<InstallOutcome> installation = installer.install(package, {});
+    PackageKitInstaller installer(bus.connect());
+    QCoro::Task<void> installation = installer.install(package, {});
     ASSERT_TRUE(test::waitUntil([&] { return installFilesCalled(); }));
 
     // Another client of the bus claims the transaction succeeded; PackageKit then fails
@@ -180,33 +168,11 @@ TEST_F(PackageKitInstallerTest, ATransactionsSignalsCountOnlyFromPackageKit)
     EXPECT_EQ(error.detail(), QStringLiteral("Failed to obtain authentication."));
 }
 
-TEST_F(PackageKitInstallerTest, WithoutPackageKitTheDesktopOpensTheFile)
+TEST_F(PackageKitInstallerTest, PackageKitIsOfferedOnlyWhereItRunsOrStartsOnDemand)
 {
-    const struct {
-        const char *name;
-        bool busConnected;
-        bool desktopOpens;
-    } cases[] = {
-        {"a bus without PackageKit", true, true},
-        {"no bus at all", false, true},
-        {"a desktop that cannot open it", true, false},
-    };
-    for (const auto &example : cases) {
-        SCOPED_TRACE(example.name);
-        opened.clear();
-        desktopOpens = example.desktopOpens;
-        PrivateBus bus;
-        PackageKitInstaller installer(example.busConnected ? bus.connect() : QDBusConnection(QStringLiteral("none")),
-                                      desktop());
-
-        if (example.desktopOpens) {
-            EXPECT_EQ(test::await(installer.install(package, {})), InstallOutcome::handedToDesktop);
-        } else {
-            const auto error = test::awaitError<PackageInstallError>(installer.install(package, {}));
-            EXPECT_EQ(error, PackageInstallError(Code::desktopRefused, package));
-        }
-        EXPECT_EQ(opened, QStringList{package});
-    }
+    PrivateBus withoutPackageKit;
+    EXPECT_FALSE(test::await(PackageKitInstaller::isOffered(withoutPackageKit.connect())));
+    EXPECT_FALSE(test::await(PackageKitInstaller::isOffered(QDBusConnection(QStringLiteral("none")))));
 }
 
 TEST_F(PackageKitInstallerTest, OnlyAnExistingRegularDebFileIsInstalled)
@@ -223,23 +189,18 @@ TEST_F(PackageKitInstallerTest, OnlyAnExistingRegularDebFileIsInstalled)
         {"link.deb", "a symbolic link"},
         {"folder.deb", "not a regular file"},
     };
-    PrivateBus withPackageKit;
-    FakePackageKit packageKit(withPackageKit.address(), logFile(), Behaviour::succeed);
-    PrivateBus withoutPackageKit;
-    PackageKitInstaller installers[] = {PackageKitInstaller(withPackageKit.connect(), desktop()),
-                                        PackageKitInstaller(withoutPackageKit.connect(), desktop())};
+    PrivateBus bus;
+    FakePackageKit packageKit(bus.address(), logFile(), Behaviour::succeed);
+    PackageKitInstaller installer(bus.connect());
     for (const auto &example : cases) {
-        for (PackageKitInstaller &installer : installers) {
-            SCOPED_TRACE(example.name);
-            const QString file = folder.filePath(QString::fromUtf8(example.name));
-            const auto error = test::awaitError<PackageInstallError>(installer.install(file, {}));
-            EXPECT_EQ(error, PackageInstallError(Code::notAPackageFile,
-                                                 file + QStringLiteral(" (") + QString::fromUtf8(example.reason)
-                                                     + QStringLiteral(")")));
-        }
+        SCOPED_TRACE(example.name);
+        const QString file = folder.filePath(QString::fromUtf8(example.name));
+        const auto error = test::awaitError<PackageInstallError>(installer.install(file, {}));
+        EXPECT_EQ(error, PackageInstallError(Code::notAPackageFile,
+                                             file + QStringLiteral(" (") + QString::fromUtf8(example.reason)
+                                                 + QStringLiteral(")")));
     }
     EXPECT_TRUE(calls().isEmpty()) << "nothing asked of PackageKit";
-    EXPECT_TRUE(opened.isEmpty()) << "nothing given to the desktop";
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 #include "core/Error.h"
 #include "platform/x11/X11ApplicationWatcher.h"
 
-#include "core/Cancellation.h"
 #include "support/DesktopApplication.h"
 #include "support/TestEnvironment.h"
 
@@ -26,14 +25,16 @@ TEST(X11ApplicationWatcher, FollowsAndRequestsActivation)
     EXPECT_EQ(watcher.ownProcessId(), qint64(::getpid()));
     EXPECT_EQ(watcher.ownIdentifier(), QStringLiteral("Tolvi"));
 
+    QSignalSpy activations(&watcher, &ApplicationWatcher::activated);
     DesktopApplication first(DesktopApplication::qtWindow(), {QStringLiteral("first")});
     DesktopApplication second(DesktopApplication::qtWindow(), {QStringLiteral("second")});
     ASSERT_TRUE(waitUntil([&] { return watcher.activate(first.pid()) && watcher.activate(second.pid()); }))
         << "both windows are managed";
     ASSERT_TRUE(waitUntil([&] { return watcher.frontmost() && watcher.frontmost()->processId == second.pid(); }));
-    test::await(sleepFor(200ms, {})); // let the announcements of the set-up pass
+    // The set-up's announcements end with the second window's; later ones are the test's.
+    ASSERT_TRUE(waitUntil([&] { return !activations.isEmpty() && activations.last().first().toLongLong() == second.pid(); }));
+    activations.clear();
 
-    QSignalSpy activations(&watcher, &ApplicationWatcher::activated);
     test::xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), first.window()});
     ASSERT_TRUE(waitUntil([&] { return watcher.frontmost() && watcher.frontmost()->processId == first.pid(); }));
     ASSERT_TRUE(waitUntil([&] { return !activations.isEmpty() && activations.last().first().toLongLong() == first.pid(); }))

@@ -29,6 +29,11 @@ QString DesktopApplication::gtkWindow()
     return QStringLiteral(TOLVI_GTK_WINDOW);
 }
 
+QString DesktopApplication::primaryOwner()
+{
+    return QStringLiteral(TOLVI_PRIMARY_OWNER);
+}
+
 QStringList DesktopApplication::lines()
 {
     output_ += process_.readAllStandardOutput();

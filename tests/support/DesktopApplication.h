@@ -19,6 +19,8 @@ public:
     // The Qt window of test-window/main.cpp and the GTK window of gtk-window.py.
     static QString qtWindow();
     static QString gtkWindow();
+    // primary-owner/main.cpp, which owns PRIMARY with a file's bytes and shows nothing.
+    static QString primaryOwner();
 
     qint64 pid() const { return pid_; }
     // The id of its first window, as xdotool names it.

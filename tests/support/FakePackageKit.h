@@ -25,7 +25,8 @@ public:
     // The fake's command line, logging to `logFile`; it joins the bus that starts it.
     static QStringList commandLine(Behaviour behaviour, const QString &logFile, const QString &details = {});
     // Every call logged in `logFile` so far: {"call", "transaction"} and for InstallFiles
-    // also {"flags" (decimal text), "files"}.
+    // also {"flags" (decimal text), "files", "read"}: for each file what the fake read of
+    // it when the call came, {"sha256", "owner", "mode", "folderOwner", "folderMode"}.
     static QList<QJsonObject> callsIn(const QString &logFile);
 
     // Starts the fake on the bus at `busAddress` and waits until it owns PackageKit's name.

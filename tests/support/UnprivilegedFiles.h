@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+
 #include <sys/fsuid.h>
 #include <unistd.h>
 
@@ -33,5 +37,17 @@ public:
 private:
     bool privileged_;
 };
+
+// A file that can be read but not written: the file and its folder lose their owner's
+// write permission (and anyone may read and enter them), or get it back. Under
+// UnprivilegedFiles the thread cannot write them as root either. The folders above must
+// let others in.
+inline bool setReadOnly(const QString &file, bool readOnly)
+{
+    const QFile::Permissions read = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions enter = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    const QFile::Permissions write = readOnly ? QFile::Permissions() : QFile::Permissions(QFile::WriteOwner);
+    return QFile::setPermissions(file, read | write) && QFile::setPermissions(QFileInfo(file).path(), read | enter | write);
+}
 
 } // namespace tolvi::test

@@ -26,11 +26,16 @@ box = Gtk.Box(orientation=Gtk.Orientation.VERTICAL)
 if focused == "textview":
     field = Gtk.TextView()
     field.get_buffer().set_text(text)
+    # In a scrolled window of its own size the view lays out the lines it shows, not the
+    # whole text before the window can appear.
+    shown = Gtk.ScrolledWindow()
+    shown.set_size_request(400, 200)
+    shown.add(field)
 else:
-    field = Gtk.Entry(text=text)
+    field = shown = Gtk.Entry(text=text)
 password = Gtk.Entry(text="hunter2 secret", visibility=False)
 button = Gtk.Button(label="Button")
-box.pack_start(field, False, False, 0)
+box.pack_start(shown, False, False, 0)
 box.pack_start(password, False, False, 0)
 box.pack_start(button, False, False, 0)
 window.add(box)

@@ -65,10 +65,11 @@ public:
 
 class ScriptedInstaller final : public PackageInstaller {
 public:
-    QCoro::Task<InstallOutcome> install(QString packageFile, CancellationToken) override
+    QCoro::Task<InstallOutcome> install(SignedPackage package, CancellationToken) override
     {
-        installed.append(packageFile);
-        contents.append(test::readFile(packageFile));
+        installed.append(package.file);
+        releases.append(package.release);
+        contents.append(test::readFile(package.file));
         if (failure)
             throw PackageInstallError(PackageInstallError::Code::failed, *failure);
         co_return outcome;
@@ -77,6 +78,7 @@ public:
     InstallOutcome outcome = InstallOutcome::installed;
     std::optional<QString> failure;
     QStringList installed;
+    QList<SignedRelease> releases;
     QList<QByteArray> contents;
 };
 
@@ -107,7 +109,8 @@ protected:
     StandardUpdater &make(std::chrono::milliseconds interval = 24h)
     {
         updater = StandardUpdater::create(
-            Updater({server.url(feedPath), key.publicKey()}, QStringLiteral("5"), cache, server.clientConfiguration()),
+            Updater({server.url(feedPath), key.publicKey()}, QStringLiteral("5"), cache, server.clientConfiguration(),
+                    {QStringLiteral("tolvi"), QStringLiteral("1.3.0")}),
             {settings, windows, installer, QStringLiteral("1.3.0")}, interval);
         return *updater;
     }
@@ -152,7 +155,10 @@ TEST_F(StandardUpdaterTest, AUsersCheckOffersTheNewestReleaseAndInstallsItsVerif
                                             "installing", "installed"}));
     ASSERT_EQ(installer.installed, QStringList{QDir(cache).filePath(QStringLiteral("tolvi_7_amd64.deb"))});
     EXPECT_EQ(installer.contents.first(), test::package(20'001));
-    EXPECT_EQ(windows.progress, std::make_pair(qint64(20'001), qint64(20'001)));
+    const QByteArray signedBytes = test::package(20'001);
+    EXPECT_EQ(installer.releases.first(), (SignedRelease{signedBytes.size(), key.sign(signedBytes), key.publicKey()}))
+        << "what the installer checks the file against again";
+    EXPECT_EQ(windows.progress, std::make_pair(qint64(signedBytes.size()), qint64(signedBytes.size())));
     EXPECT_TRUE(cacheEntries().isEmpty()) << "an installed package is not kept";
 
     installer.outcome = InstallOutcome::handedToDesktop;
@@ -186,6 +192,27 @@ TEST_F(StandardUpdaterTest, TheUsersAnswersAreKept)
     EXPECT_EQ(settings.string(Key::updateSkippedVersion), QStringLiteral("7"));
 }
 
+// A download is installed at once or deleted: nothing the user's programs could have
+// changed waits for a later session, and whatever an earlier one left goes at start.
+TEST_F(StandardUpdaterTest, NoDownloadIsKeptForALaterSession)
+{
+    test::writeFile(QDir(cache).filePath(QStringLiteral("tolvi_6_amd64.deb")), test::package(100));
+    test::writeFile(QDir(cache).filePath(QStringLiteral("1234.download")), "partial");
+    publish({QStringLiteral("7")});
+    started();
+    EXPECT_TRUE(cacheEntries().isEmpty()) << "an earlier session's files go at start";
+
+    windows.agree = false;
+    checkNow();
+    EXPECT_EQ(windows.shown.last(), QStringLiteral("ready 7"));
+    EXPECT_TRUE(cacheEntries().isEmpty()) << "a download the user does not install now goes";
+
+    windows.agree = true;
+    installer.failure = QStringLiteral("Authorization failed");
+    checkNow();
+    EXPECT_TRUE(cacheEntries().isEmpty()) << "so does one whose installation failed";
+}
+
 TEST_F(StandardUpdaterTest, EqualAndOlderReleasesAreUpToDate)
 {
     publish({QStringLiteral("5"), QStringLiteral("4")});
@@ -198,7 +225,9 @@ TEST_F(StandardUpdaterTest, AUsersCheckSaysWhyItFailedAndNothingIsInstalled)
 {
     started();
     const QByteArray content = test::package(30'000);
+    const QByteArray older = test::package(30'000, QStringLiteral("1.2.0"));
     server.route(QStringLiteral("/tolvi_9_amd64.deb"), FileServer::respond(200, content));
+    server.route(QStringLiteral("/tolvi_1.2.0_amd64.deb"), FileServer::respond(200, older));
     const QUrl file = server.url(QStringLiteral("/tolvi_9_amd64.deb"));
     QUrl plain = file;
     plain.setScheme(QStringLiteral("http"));
@@ -212,6 +241,10 @@ TEST_F(StandardUpdaterTest, AUsersCheckSaysWhyItFailedAndNothingIsInstalled)
         {"a wrong length", test::appcast({{QStringLiteral("9"), file, content.size() + 1, key.sign(content)}}), "length"},
         {"an http enclosure", test::appcast({{QStringLiteral("9"), plain, content.size(), key.sign(content)}}), "HTTPS"},
         {"a malformed feed", "<rss><channel>", "feed"},
+        {"an older package under a newer version",
+         test::appcast({{QStringLiteral("9"), server.url(QStringLiteral("/tolvi_1.2.0_amd64.deb")), older.size(),
+                         key.sign(older)}}),
+         "not newer"},
     };
     for (const auto &example : cases) {
         server.route(feedPath, FileServer::respond(200, example.feed));

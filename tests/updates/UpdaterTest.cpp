@@ -1,4 +1,5 @@
 #include "core/Error.h"
+#include "updates/Appcast.h"
 #include "updates/UpdateError.h"
 #include "updates/Updater.h"
 
@@ -47,7 +48,7 @@ protected:
 
     Updater updater(const QString &runningVersion = QStringLiteral("1.0")) const
     {
-        return Updater(configuration(), runningVersion, cache, server.clientConfiguration());
+        return Updater(configuration(), runningVersion, cache, server.clientConfiguration(), installed);
     }
 
     std::optional<AppcastItem> check(const QString &runningVersion = QStringLiteral("1.0"))
@@ -76,6 +77,7 @@ protected:
     }
 
     const QString feedPath = QStringLiteral("/linux/appcast.xml");
+    const InstalledPackage installed{QStringLiteral("tolvi"), QStringLiteral("1.3.0")};
     ReleaseKey key;
     HttpsServer server;
     FileServer plain;
@@ -149,6 +151,8 @@ TEST_F(UpdaterTest, RefusedFeedsEndTheCheckWithTheirErrors)
     const Release insecure{QStringLiteral("2.0"), plain.url(QStringLiteral("/tolvi.deb")), content.size(), signature};
     const Release unsigned_{QStringLiteral("2.0"), server.url(QStringLiteral("/tolvi.deb")), content.size(), {}};
     const Release unmeasured{QStringLiteral("2.0"), server.url(QStringLiteral("/tolvi.deb")), -1, signature};
+    const Release oversizedRelease{QStringLiteral("2.0"), server.url(QStringLiteral("/tolvi.deb")), maximumUpdateBytes + 1,
+                                   signature};
     QByteArray oversized = appcast({});
     oversized.append(QByteArray(Updater::maximumFeedBytes + 1 - oversized.size(), ' '));
     const QByteArray external = "<!DOCTYPE rss [<!ENTITY % remote SYSTEM \"" + server.url(QStringLiteral("/entities.dtd")).toEncoded()
@@ -172,6 +176,8 @@ TEST_F(UpdaterTest, RefusedFeedsEndTheCheckWithTheirErrors)
          UpdateError::Code::invalidEnclosure},
         {"a release without a length", FileServer::respond(200, appcast({unmeasured})),
          UpdateError::Code::invalidEnclosure},
+        {"a release of more than 256 MiB", FileServer::respond(200, appcast({oversizedRelease})),
+         UpdateError::Code::packageTooLarge},
     };
     for (const auto &c : cases) {
         server.route(feedPath, c.route);
@@ -190,6 +196,56 @@ TEST_F(UpdaterTest, RefusedFeedsEndTheCheckWithTheirErrors)
     EXPECT_EQ(failure(checking.checkForUpdates()).description(),
               QStringLiteral("The update server redirected to an address that is not HTTPS; refused ")
                   + plain.url(feedPath).toDisplayString());
+}
+
+// The feed is not signed: what it says of a release is checked against the signed
+// package itself, before the release is offered for installation.
+TEST_F(UpdaterTest, ASignedPackageThatIsNoNewerReleaseOfThisApplicationIsRefused)
+{
+    const auto item = [&](const QByteArray &content) {
+        const QString path = QStringLiteral("/tolvi_%1_amd64.deb").arg(qHash(content));
+        return AppcastItem{{}, QStringLiteral("7"), QStringLiteral("7"), {}, {}, {}, {},
+                           {server.url(path), content.size(), key.sign(content), {}}};
+    };
+    const struct {
+        const char *name;
+        QByteArray content;
+        UpdateError::Code code;
+    } cases[] = {
+        {"an older version", package(3000, QStringLiteral("1.2.9")), UpdateError::Code::notNewer},
+        {"the running version", package(3000, QStringLiteral("1.3.0")), UpdateError::Code::notNewer},
+        {"the running version, revised before", package(3000, QStringLiteral("1.3.0~rc1")), UpdateError::Code::notNewer},
+        {"an older epoch", package(3000, QStringLiteral("0:1.2")), UpdateError::Code::notNewer},
+        {"another application's package", package(3000, QStringLiteral("9.0"), QStringLiteral("other")),
+         UpdateError::Code::otherPackage},
+        {"no package at all", QByteArray(3000, 'x'), UpdateError::Code::notAPackage},
+    };
+    for (const auto &c : cases) {
+        const AppcastItem offered = item(c.content);
+        server.route(offered.enclosure.url.path(), FileServer::respond(200, c.content));
+        const Updater downloading = updater(QStringLiteral("5"));
+        const UpdateError error = failure(downloading.downloadUpdate(offered, {}));
+        EXPECT_EQ(error.code(), c.code) << c.name << ": " << error.description().toStdString();
+        EXPECT_TRUE(cacheEntries().isEmpty()) << c.name;
+    }
+
+    for (const char *newer : {"1.3.0-1", "1.3.1", "1:0.1"}) {
+        const QByteArray content = package(3000, QString::fromUtf8(newer));
+        const AppcastItem offered = item(content);
+        server.route(offered.enclosure.url.path(), FileServer::respond(200, content));
+        EXPECT_EQ(test::readFile(download(offered)), content) << newer;
+    }
+}
+
+TEST_F(UpdaterTest, AnUpdateLargerThanAnUpdateMayBeIsNeverFetched)
+{
+    AppcastItem item;
+    item.version = QStringLiteral("7");
+    item.enclosure = {server.url(QStringLiteral("/huge.deb")), maximumUpdateBytes + 1, QByteArray(64, 's'), {}};
+    const Updater downloading = updater();
+    EXPECT_EQ(failure(downloading.downloadUpdate(item, {})).code(), UpdateError::Code::packageTooLarge);
+    EXPECT_EQ(server.requests(QStringLiteral("/huge.deb")), 0);
+    EXPECT_TRUE(cacheEntries().isEmpty());
 }
 
 TEST_F(UpdaterTest, AFeedOfExactly1MiBIsRead)

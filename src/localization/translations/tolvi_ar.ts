@@ -436,6 +436,14 @@
         <translation>تعذَّر تغيير التشغيل عند تسجيل الدخول: %@</translation>
     </message>
     <message>
+        <source>无法保存设置：</source>
+        <translation>تعذَّر حفظ الإعدادات: </translation>
+    </message>
+    <message>
+        <source>无法保存设置：%@</source>
+        <translation>تعذَّر حفظ الإعدادات: %@</translation>
+    </message>
+    <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>تعذَّر رصد الاختصار (%ld).</translation>
     </message>

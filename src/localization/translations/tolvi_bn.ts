@@ -436,6 +436,14 @@
         <translation>লগইনের সময় চালু হওয়ার সেটিং পরিবর্তন করা যায়নি: %@</translation>
     </message>
     <message>
+        <source>无法保存设置：</source>
+        <translation>সেটিংস সংরক্ষণ করা যায়নি: </translation>
+    </message>
+    <message>
+        <source>无法保存设置：%@</source>
+        <translation>সেটিংস সংরক্ষণ করা যায়নি: %@</translation>
+    </message>
+    <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>শর্টকাট পর্যবেক্ষণ করা যাচ্ছে না (%ld)।</translation>
     </message>

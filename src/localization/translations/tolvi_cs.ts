@@ -436,6 +436,14 @@
         <translation>Nelze změnit spouštění po přihlášení: %@</translation>
     </message>
     <message>
+        <source>无法保存设置：</source>
+        <translation>Nastavení nelze uložit: </translation>
+    </message>
+    <message>
+        <source>无法保存设置：%@</source>
+        <translation>Nastavení nelze uložit: %@</translation>
+    </message>
+    <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>Nelze naslouchat klávesové zkratce (%ld).</translation>
     </message>

@@ -436,6 +436,14 @@
         <translation>Start bei der Anmeldung kann nicht geändert werden: %@</translation>
     </message>
     <message>
+        <source>无法保存设置：</source>
+        <translation>Die Einstellungen können nicht gespeichert werden: </translation>
+    </message>
+    <message>
+        <source>无法保存设置：%@</source>
+        <translation>Die Einstellungen können nicht gespeichert werden: %@</translation>
+    </message>
+    <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>Das Tastenkürzel kann nicht überwacht werden (%ld).</translation>
     </message>

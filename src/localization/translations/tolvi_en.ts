@@ -436,6 +436,14 @@
         <translation>Cannot change launch at login: %@</translation>
     </message>
     <message>
+        <source>无法保存设置：</source>
+        <translation>Cannot save the settings: </translation>
+    </message>
+    <message>
+        <source>无法保存设置：%@</source>
+        <translation>Cannot save the settings: %@</translation>
+    </message>
+    <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>Cannot listen for the shortcut (%ld).</translation>
     </message>

@@ -436,6 +436,14 @@
         <translation>No se puede cambiar la apertura al iniciar sesión: %@</translation>
     </message>
     <message>
+        <source>无法保存设置：</source>
+        <translation>No se puede guardar la configuración: </translation>
+    </message>
+    <message>
+        <source>无法保存设置：%@</source>
+        <translation>No se puede guardar la configuración: %@</translation>
+    </message>
+    <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>No se puede detectar el atajo de teclado (%ld).</translation>
     </message>

@@ -436,6 +436,14 @@
         <translation>تغییر «اجرا هنگام ورود» ممکن نیست: %@</translation>
     </message>
     <message>
+        <source>无法保存设置：</source>
+        <translation>ذخیرهٔ تنظیمات ممکن نیست: </translation>
+    </message>
+    <message>
+        <source>无法保存设置：%@</source>
+        <translation>ذخیرهٔ تنظیمات ممکن نیست: %@</translation>
+    </message>
+    <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>گوش دادن به میان‌بر ممکن نیست (%ld).</translation>
     </message>

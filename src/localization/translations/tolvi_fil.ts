@@ -436,6 +436,14 @@
         <translation>Hindi mabago ang paglulunsad sa pag-log in: %@</translation>
     </message>
     <message>
+        <source>无法保存设置：</source>
+        <translation>Hindi ma-save ang mga setting: </translation>
+    </message>
+    <message>
+        <source>无法保存设置：%@</source>
+        <translation>Hindi ma-save ang mga setting: %@</translation>
+    </message>
+    <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>Hindi mapakinggan ang shortcut (%ld).</translation>
     </message>

@@ -436,6 +436,14 @@
         <translation>Impossible de modifier le lancement à l’ouverture de session : %@</translation>
     </message>
     <message>
+        <source>无法保存设置：</source>
+        <translation>Impossible d’enregistrer les paramètres : </translation>
+    </message>
+    <message>
+        <source>无法保存设置：%@</source>
+        <translation>Impossible d’enregistrer les paramètres : %@</translation>
+    </message>
+    <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>Impossible de surveiller le raccourci clavier (%ld).</translation>
     </message>

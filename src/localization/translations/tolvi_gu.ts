@@ -436,6 +436,14 @@
         <translation>લૉગિન વખતે શરૂ કરવાનું સેટિંગ બદલી શકાતું નથી: %@</translation>
     </message>
     <message>
+        <source>无法保存设置：</source>
+        <translation>સેટિંગ સાચવી શકાતું નથી: </translation>
+    </message>
+    <message>
+        <source>无法保存设置：%@</source>
+        <translation>સેટિંગ સાચવી શકાતું નથી: %@</translation>
+    </message>
+    <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>શૉર્ટકટ પર નજર રાખી શકાતી નથી (%ld).</translation>
     </message>

@@ -436,6 +436,14 @@
         <translation>לא ניתן לשנות את ההפעלה בעת הכניסה: %@</translation>
     </message>
     <message>
+        <source>无法保存设置：</source>
+        <translation>לא ניתן לשמור את ההגדרות: </translation>
+    </message>
+    <message>
+        <source>无法保存设置：%@</source>
+        <translation>לא ניתן לשמור את ההגדרות: %@</translation>
+    </message>
+    <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>לא ניתן להאזין לקיצור המקשים (%ld).</translation>
     </message>

@@ -436,6 +436,14 @@
         <translation>लॉगिन पर शुरू होने की सेटिंग नहीं बदली जा सकी: %@</translation>
     </message>
     <message>
+        <source>无法保存设置：</source>
+        <translation>सेटिंग्स सहेजी नहीं जा सकीं: </translation>
+    </message>
+    <message>
+        <source>无法保存设置：%@</source>
+        <translation>सेटिंग्स सहेजी नहीं जा सकीं: %@</translation>
+    </message>
+    <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>शॉर्टकट की निगरानी नहीं की जा सकती (%ld)।</translation>
     </message>

@@ -436,6 +436,14 @@
         <translation>Tidak dapat mengubah opsi jalankan saat masuk: %@</translation>
     </message>
     <message>
+        <source>无法保存设置：</source>
+        <translation>Tidak dapat menyimpan pengaturan: </translation>
+    </message>
+    <message>
+        <source>无法保存设置：%@</source>
+        <translation>Tidak dapat menyimpan pengaturan: %@</translation>
+    </message>
+    <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>Tidak dapat memantau pintasan (%ld).</translation>
     </message>

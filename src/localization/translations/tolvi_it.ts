@@ -436,6 +436,14 @@
         <translation>Impossibile modificare l’avvio all’accesso: %@</translation>
     </message>
     <message>
+        <source>无法保存设置：</source>
+        <translation>Impossibile salvare le impostazioni: </translation>
+    </message>
+    <message>
+        <source>无法保存设置：%@</source>
+        <translation>Impossibile salvare le impostazioni: %@</translation>
+    </message>
+    <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>Impossibile rilevare la scorciatoia da tastiera (%ld).</translation>
     </message>

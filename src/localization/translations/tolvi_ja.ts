@@ -436,6 +436,14 @@
         <translation>ログイン時の起動設定を変更できません：%@</translation>
     </message>
     <message>
+        <source>无法保存设置：</source>
+        <translation>設定を保存できません：</translation>
+    </message>
+    <message>
+        <source>无法保存设置：%@</source>
+        <translation>設定を保存できません：%@</translation>
+    </message>
+    <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>ショートカットを監視できません（%ld）。</translation>
     </message>

@@ -436,6 +436,14 @@
         <translation>មិនអាចប្ដូរការបើកពេលចូលគណនីបានទេ៖ %@</translation>
     </message>
     <message>
+        <source>无法保存设置：</source>
+        <translation>មិនអាចរក្សាទុកការកំណត់បានទេ៖ </translation>
+    </message>
+    <message>
+        <source>无法保存设置：%@</source>
+        <translation>មិនអាចរក្សាទុកការកំណត់បានទេ៖ %@</translation>
+    </message>
+    <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>មិនអាចតាមដានផ្លូវកាត់បានទេ (%ld)។</translation>
     </message>

@@ -436,6 +436,14 @@
         <translation>로그인 시 실행 설정을 변경할 수 없음: %@</translation>
     </message>
     <message>
+        <source>无法保存设置：</source>
+        <translation>설정을 저장할 수 없음: </translation>
+    </message>
+    <message>
+        <source>无法保存设置：%@</source>
+        <translation>설정을 저장할 수 없음: %@</translation>
+    </message>
+    <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>단축키를 감지할 수 없습니다(%ld).</translation>
     </message>

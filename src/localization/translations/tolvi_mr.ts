@@ -436,6 +436,14 @@
         <translation>लॉगिन करताना सुरू होण्याचे सेटिंग बदलता आले नाही: %@</translation>
     </message>
     <message>
+        <source>无法保存设置：</source>
+        <translation>सेटिंग्ज जतन करता आल्या नाहीत: </translation>
+    </message>
+    <message>
+        <source>无法保存设置：%@</source>
+        <translation>सेटिंग्ज जतन करता आल्या नाहीत: %@</translation>
+    </message>
+    <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>शॉर्टकटवर लक्ष ठेवता येत नाही (%ld).</translation>
     </message>

@@ -436,6 +436,14 @@
         <translation>Tidak dapat menukar pelancaran semasa log masuk: %@</translation>
     </message>
     <message>
+        <source>无法保存设置：</source>
+        <translation>Tidak dapat menyimpan tetapan: </translation>
+    </message>
+    <message>
+        <source>无法保存设置：%@</source>
+        <translation>Tidak dapat menyimpan tetapan: %@</translation>
+    </message>
+    <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>Tidak dapat mendengar pintasan (%ld).</translation>
     </message>

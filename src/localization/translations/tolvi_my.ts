@@ -436,6 +436,14 @@
         <translation>ဝင်ရောက်ချိန်တွင် စတင်ခြင်းကို ပြောင်း၍ မရပါ: %@</translation>
     </message>
     <message>
+        <source>无法保存设置：</source>
+        <translation>ဆက်တင်များကို သိမ်းဆည်း၍ မရပါ: </translation>
+    </message>
+    <message>
+        <source>无法保存设置：%@</source>
+        <translation>ဆက်တင်များကို သိမ်းဆည်း၍ မရပါ: %@</translation>
+    </message>
+    <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>ဖြတ်လမ်းခလုတ်ကို စောင့်ကြည့်၍ မရပါ (%ld)။</translation>
     </message>

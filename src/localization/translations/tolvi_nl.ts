@@ -436,6 +436,14 @@
         <translation>Kan starten bij aanmelden niet wijzigen: %@</translation>
     </message>
     <message>
+        <source>无法保存设置：</source>
+        <translation>Kan de instellingen niet opslaan: </translation>
+    </message>
+    <message>
+        <source>无法保存设置：%@</source>
+        <translation>Kan de instellingen niet opslaan: %@</translation>
+    </message>
+    <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>Kan niet naar de sneltoets luisteren (%ld).</translation>
     </message>

@@ -436,6 +436,14 @@
         <translation>Nie można zmienić uruchamiania po zalogowaniu: %@</translation>
     </message>
     <message>
+        <source>无法保存设置：</source>
+        <translation>Nie można zapisać ustawień: </translation>
+    </message>
+    <message>
+        <source>无法保存设置：%@</source>
+        <translation>Nie można zapisać ustawień: %@</translation>
+    </message>
+    <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>Nie można nasłuchiwać skrótu klawiszowego (%ld).</translation>
     </message>

@@ -436,6 +436,14 @@
         <translation>Não foi possível alterar a abertura ao iniciar a sessão: %@</translation>
     </message>
     <message>
+        <source>无法保存设置：</source>
+        <translation>Não foi possível salvar as configurações: </translation>
+    </message>
+    <message>
+        <source>无法保存设置：%@</source>
+        <translation>Não foi possível salvar as configurações: %@</translation>
+    </message>
+    <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>Não foi possível monitorar o atalho de teclado (%ld).</translation>
     </message>

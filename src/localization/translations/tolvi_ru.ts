@@ -436,6 +436,14 @@
         <translation>Не удалось изменить автозапуск при входе в систему: %@</translation>
     </message>
     <message>
+        <source>无法保存设置：</source>
+        <translation>Не удалось сохранить настройки: </translation>
+    </message>
+    <message>
+        <source>无法保存设置：%@</source>
+        <translation>Не удалось сохранить настройки: %@</translation>
+    </message>
+    <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>Не удалось отслеживать сочетание клавиш (%ld).</translation>
     </message>

@@ -436,6 +436,14 @@
         <translation>உள்நுழைவின்போது தொடங்குதலை மாற்ற முடியவில்லை: %@</translation>
     </message>
     <message>
+        <source>无法保存设置：</source>
+        <translation>அமைப்புகளைச் சேமிக்க முடியவில்லை: </translation>
+    </message>
+    <message>
+        <source>无法保存设置：%@</source>
+        <translation>அமைப்புகளைச் சேமிக்க முடியவில்லை: %@</translation>
+    </message>
+    <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>குறுக்குவழியைக் கண்காணிக்க முடியவில்லை (%ld).</translation>
     </message>

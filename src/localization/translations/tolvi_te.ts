@@ -436,6 +436,14 @@
         <translation>లాగిన్‌లో ప్రారంభించే సెట్టింగ్‌ను మార్చడం సాధ్యం కాలేదు: %@</translation>
     </message>
     <message>
+        <source>无法保存设置：</source>
+        <translation>సెట్టింగ్‌లను సేవ్ చేయడం సాధ్యం కాలేదు: </translation>
+    </message>
+    <message>
+        <source>无法保存设置：%@</source>
+        <translation>సెట్టింగ్‌లను సేవ్ చేయడం సాధ్యం కాలేదు: %@</translation>
+    </message>
+    <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>షార్ట్‌కట్‌ను గుర్తించడం సాధ్యం కావడం లేదు (%ld).</translation>
     </message>

@@ -436,6 +436,14 @@
         <translation>ไม่สามารถเปลี่ยนการเปิดเมื่อเข้าสู่ระบบ: %@</translation>
     </message>
     <message>
+        <source>无法保存设置：</source>
+        <translation>ไม่สามารถบันทึกการตั้งค่า: </translation>
+    </message>
+    <message>
+        <source>无法保存设置：%@</source>
+        <translation>ไม่สามารถบันทึกการตั้งค่า: %@</translation>
+    </message>
+    <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>ไม่สามารถตรวจจับปุ่มลัดได้ (%ld)</translation>
     </message>

@@ -436,6 +436,14 @@
         <translation>Oturum açıldığında başlatma ayarı değiştirilemiyor: %@</translation>
     </message>
     <message>
+        <source>无法保存设置：</source>
+        <translation>Ayarlar kaydedilemiyor: </translation>
+    </message>
+    <message>
+        <source>无法保存设置：%@</source>
+        <translation>Ayarlar kaydedilemiyor: %@</translation>
+    </message>
+    <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>Kısayol dinlenemiyor (%ld).</translation>
     </message>

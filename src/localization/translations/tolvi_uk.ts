@@ -436,6 +436,14 @@
         <translation>Не вдалося змінити автозапуск під час входу в систему: %@</translation>
     </message>
     <message>
+        <source>无法保存设置：</source>
+        <translation>Не вдалося зберегти налаштування: </translation>
+    </message>
+    <message>
+        <source>无法保存设置：%@</source>
+        <translation>Не вдалося зберегти налаштування: %@</translation>
+    </message>
+    <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>Не вдалося відстежувати комбінацію клавіш (%ld).</translation>
     </message>

@@ -436,6 +436,14 @@
         <translation>لاگ ان پر لانچ کی ترتیب تبدیل نہیں کی جا سکی: %@</translation>
     </message>
     <message>
+        <source>无法保存设置：</source>
+        <translation>ترتیبات محفوظ نہیں کی جا سکیں: </translation>
+    </message>
+    <message>
+        <source>无法保存设置：%@</source>
+        <translation>ترتیبات محفوظ نہیں کی جا سکیں: %@</translation>
+    </message>
+    <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>شارٹ کٹ کو سنا نہیں جا سکتا (%ld)۔</translation>
     </message>

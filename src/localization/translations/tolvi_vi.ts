@@ -436,6 +436,14 @@
         <translation>Không thể thay đổi tùy chọn khởi chạy khi đăng nhập: %@</translation>
     </message>
     <message>
+        <source>无法保存设置：</source>
+        <translation>Không thể lưu cài đặt: </translation>
+    </message>
+    <message>
+        <source>无法保存设置：%@</source>
+        <translation>Không thể lưu cài đặt: %@</translation>
+    </message>
+    <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>Không thể lắng nghe phím tắt (%ld).</translation>
     </message>

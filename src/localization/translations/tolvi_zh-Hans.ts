@@ -436,6 +436,14 @@
         <translation>无法更改登录启动：%@</translation>
     </message>
     <message>
+        <source>无法保存设置：</source>
+        <translation>无法保存设置：</translation>
+    </message>
+    <message>
+        <source>无法保存设置：%@</source>
+        <translation>无法保存设置：%@</translation>
+    </message>
+    <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>无法监听快捷键（%ld）。</translation>
     </message>

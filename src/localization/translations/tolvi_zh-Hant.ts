@@ -436,6 +436,14 @@
         <translation>無法更改登入啟動：%@</translation>
     </message>
     <message>
+        <source>无法保存设置：</source>
+        <translation>無法儲存設定：</translation>
+    </message>
+    <message>
+        <source>无法保存设置：%@</source>
+        <translation>無法儲存設定：%@</translation>
+    </message>
+    <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>無法監聽快捷鍵（%ld）。</translation>
     </message>

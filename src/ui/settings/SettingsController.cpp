@@ -9,6 +9,8 @@
 #include "selection/SelectedTextReader.h"
 #include "ui/common/WindowServices.h"
 
+#include <QDir>
+
 #include <algorithm>
 
 namespace tolvi {
@@ -31,6 +33,8 @@ SettingsController::SettingsController(Environment environment, SettingsConfigur
     , configuration_(std::move(configuration))
 {
     connect(&environment_.settings, &SettingsStore::changed, this, &SettingsController::onSettingChanged);
+    connect(&environment_.settings, &SettingsStore::hasUnsavedChangesChanged, this,
+            &SettingsController::saveErrorChanged);
     connect(&environment_.services, &WindowServices::systemLanguageCodesChanged, this,
             &SettingsController::translationChanged);
     connect(&environment_.services, &WindowServices::shortcutErrorChanged, this, &SettingsController::shortcutChanged);
@@ -91,6 +95,13 @@ QString SettingsController::shortcut() const
 QString SettingsController::shortcutError() const
 {
     return environment_.services.shortcutError();
+}
+
+QString SettingsController::saveError() const
+{
+    if (!environment_.settings.hasUnsavedChanges())
+        return {};
+    return QStringLiteral("无法保存设置：") + QDir::toNativeSeparators(environment_.settings.fileName());
 }
 
 QString SettingsController::shortcutBinding() const

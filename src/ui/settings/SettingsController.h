@@ -49,6 +49,7 @@ class SettingsController final : public QObject, public std::enable_shared_from_
     Q_PROPERTY(bool loginEnabled READ loginEnabled NOTIFY loginChanged)
     Q_PROPERTY(QString loginMessage READ loginMessage NOTIFY loginChanged)
     Q_PROPERTY(bool modelDropTargeted READ modelDropTargeted WRITE setModelDropTargeted NOTIFY modelDropTargetedChanged)
+    Q_PROPERTY(QString saveError READ saveError NOTIFY saveErrorChanged)
 public:
     struct Environment {
         SettingsStore &settings;
@@ -83,6 +84,9 @@ public:
     bool loginEnabled() const { return loginEnabled_; }
     const QString &loginMessage() const { return loginMessage_; }
     bool modelDropTargeted() const { return modelDropTargeted_; }
+    // Why changes hold only until Tolvi quits, a message naming the settings file that
+    // could not be written; empty while every change is saved.
+    QString saveError() const;
     bool needsPermission() const;
     bool isRuntimeBusy() const;
 
@@ -144,6 +148,7 @@ Q_SIGNALS:
     void modelDropTargetedChanged();
     void permissionChanged();
     void runtimeBusyChanged();
+    void saveErrorChanged();
 
 private:
     using KeepAlive = std::shared_ptr<SettingsController>;

@@ -192,6 +192,13 @@ SettingsView::SettingsView(std::shared_ptr<SettingsController> controller, Setti
     form_->addStretch();
     setWidget(content);
     content->installEventFilter(this);
+
+    saveError_ = wrappedLabel(this);
+    WindowAppearance::makeError(saveError_);
+    saveError_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    saveError_->setContentsMargins(20, 10, 20, 8);
+    saveError_->setAutoFillBackground(true);
+    saveError_->hide();
     connectController();
     render();
 }
@@ -209,6 +216,24 @@ void SettingsView::fitContentWidth()
     const int needed = widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
     if (width() < needed)
         resize(needed, height());
+}
+
+void SettingsView::placeSaveError()
+{
+    if (saveError_->isHidden()) {
+        setViewportMargins(0, 0, 0, 0);
+        return;
+    }
+    const int height = saveError_->heightForWidth(width() - 2 * frameWidth());
+    setViewportMargins(0, height, 0, 0);
+    saveError_->setGeometry(frameWidth(), frameWidth(), width() - 2 * frameWidth(), height);
+    saveError_->raise();
+}
+
+void SettingsView::resizeEvent(QResizeEvent *event)
+{
+    QScrollArea::resizeEvent(event);
+    placeSaveError();
 }
 
 SettingsView::~SettingsView()
@@ -262,7 +287,7 @@ void SettingsView::connectController()
     for (const auto signal : {&SettingsController::interfaceLanguageChanged, &SettingsController::translationChanged,
                               &SettingsController::appearanceChanged, &SettingsController::shortcutChanged,
                               &SettingsController::loginChanged, &SettingsController::permissionChanged,
-                              &SettingsController::runtimeBusyChanged})
+                              &SettingsController::runtimeBusyChanged, &SettingsController::saveErrorChanged})
         connect(state, signal, this, &SettingsView::render);
     connect(&state->runtime(), &RuntimeSettings::statusChanged, this, &SettingsView::render);
 }
@@ -348,6 +373,11 @@ void SettingsView::render()
     if (mail)
         setLink(mail_, state.supportEmail(), *mail);
     mail_->setVisible(mail.has_value());
+
+    const QString saveError = state.saveError();
+    setLabel(saveError_, saveError.isEmpty() ? QString() : AppLocalization::localizedMessage(saveError, language));
+    saveError_->setVisible(!saveError.isEmpty());
+    placeSaveError();
 
     setLabel(versionTitle_, text("版本与更新"));
     setLabel(versionLabel_, text("版本"));

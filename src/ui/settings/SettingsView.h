@@ -34,6 +34,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -42,9 +43,12 @@ private:
     void render();
     // Widens the window where a language's texts need more room than it has.
     void fitContentWidth();
+    // Keeps the save error above the scrolling form, in sight whichever control changed.
+    void placeSaveError();
 
     std::shared_ptr<SettingsController> controller_;
     QVBoxLayout *form_ = nullptr;
+    QLabel *saveError_ = nullptr;
 
     QLabel *interfaceTitle_ = nullptr;
     QLabel *interfaceLanguageLabel_ = nullptr;

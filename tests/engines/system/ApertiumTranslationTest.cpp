@@ -167,8 +167,9 @@ public:
 
 protected:
     QTemporaryDir modes_;
-    ApertiumTranslationService service_{modes_.path(), Cld2LanguageDetector::shared(), true,
-                                        std::chrono::milliseconds(500)};
+    // Long enough for a loaded machine to start the stage (a Python program) and answer a
+    // slow segment; only a hanging stage outlasts it.
+    ApertiumTranslationService service_{modes_.path(), Cld2LanguageDetector::shared(), true, std::chrono::seconds(5)};
 };
 
 TEST_F(StagedPipeline, EveryoneWaitingSharesOneStart)

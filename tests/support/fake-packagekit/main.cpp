@@ -18,7 +18,9 @@
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,6 +28,7 @@
 #include <QObject>
 
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace {
 
@@ -50,6 +53,28 @@ void log(const Settings &settings, QJsonObject entry)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         qFatal("cannot write the log %s", qPrintable(settings.logFile));
     file.write(QJsonDocument(entry).toJson(QJsonDocument::Compact) + '\n');
+}
+
+// What PackageKit would read of each file at this moment, and who can change it: the
+// SHA-256 of its bytes, the owner and mode of the file and of its folder.
+QJsonArray whatIsRead(const QStringList &files)
+{
+    QJsonArray read;
+    for (const QString &path : files) {
+        QFile file(path);
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        struct stat status = {};
+        struct stat folder = {};
+        const bool known = ::lstat(QFile::encodeName(path).constData(), &status) == 0
+            && ::lstat(QFile::encodeName(QFileInfo(path).path()).constData(), &folder) == 0;
+        read.append(QJsonObject{
+            {QStringLiteral("sha256"), QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex())},
+            {QStringLiteral("owner"), known ? qint64(status.st_uid) : -1},
+            {QStringLiteral("mode"), known ? qint64(status.st_mode & 07777) : -1},
+            {QStringLiteral("folderOwner"), known ? qint64(folder.st_uid) : -1},
+            {QStringLiteral("folderMode"), known ? qint64(folder.st_mode & 07777) : -1}});
+    }
+    return read;
 }
 
 class Transaction : public QObject, protected QDBusContext {
@@ -81,7 +106,8 @@ public Q_SLOTS:
         log(settings_, {{QStringLiteral("call"), QStringLiteral("InstallFiles")},
                         {QStringLiteral("transaction"), path_},
                         {QStringLiteral("flags"), QString::number(flags)},
-                        {QStringLiteral("files"), QJsonArray::fromStringList(files)}});
+                        {QStringLiteral("files"), QJsonArray::fromStringList(files)},
+                        {QStringLiteral("read"), whatIsRead(files)}});
         const QString &behaviour = settings_.behaviour;
         if (behaviour == QStringLiteral("refuse")) {
             sendErrorReply(QStringLiteral("org.freedesktop.PackageKit.Transaction.NotSupported"), settings_.details);

@@ -8,6 +8,7 @@
 #include "SettingsFixture.h"
 #include "support/UnprivilegedFiles.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSignalSpy>
 
@@ -242,11 +243,39 @@ TEST_F(SettingsControllerTest, TheWindowsTaskReadsTheStateThenFollowsThePermissi
     ASSERT_TRUE(waitUntil([&] { return !window->needsPermission(); }, std::chrono::seconds(2)));
     EXPECT_EQ(permission.size(), 2);
 
+    // The task holds the controller while it runs, beside this test and the fixture: once
+    // it has let go, nothing polls.
     window->close();
-    test::waitUntil([] { return false; }, std::chrono::milliseconds(150));
+    ASSERT_TRUE(waitUntil([&] { return window.use_count() == 2; })) << "a closed window checks no more";
     desktop.trusted = false;
-    EXPECT_FALSE(waitUntil([&] { return window->needsPermission(); }, std::chrono::milliseconds(400)))
-        << "a closed window checks no more";
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(window->needsPermission());
+}
+
+TEST_F(SettingsControllerTest, AChangeThatCannotBeSavedIsReportedUntilTheFileIsWrittenAgain)
+{
+    const auto window = make();
+    const QString file = configuration.filePath(QStringLiteral("Tolvi.conf"));
+    ASSERT_TRUE(settings.setString(Key::translationTheme, QStringLiteral("light")));
+    QSignalSpy reported(window.get(), &SettingsController::saveErrorChanged);
+    EXPECT_EQ(window->saveError(), QString());
+
+    // The file can be read, not written.
+    ASSERT_TRUE(test::setReadOnly(file, true));
+    {
+        const test::UnprivilegedFiles unprivileged;
+        window->setTheme(QStringLiteral("dark"));
+    }
+    EXPECT_EQ(window->theme(), QStringLiteral("dark")) << "it holds until Tolvi quits";
+    EXPECT_EQ(window->saveError(), QStringLiteral("无法保存设置：") + file);
+    EXPECT_EQ(reported.size(), 1);
+
+    ASSERT_TRUE(test::setReadOnly(file, false));
+    window->setAutoTranslate(false);
+    EXPECT_EQ(window->saveError(), QString());
+    EXPECT_EQ(reported.size(), 2);
+    const QByteArray written = test::readFile(file);
+    EXPECT_TRUE(written.contains("translationTheme=dark")) << written.toStdString();
 }
 
 TEST_F(SettingsControllerTest, ShowsTheBuildsVersionOrPOC)

@@ -13,6 +13,7 @@
 #include "updates/AppUpdater.h"
 
 #include "support/ScriptedCrashDiagnostics.h"
+#include "support/UnprivilegedFiles.h"
 #include "support/WidgetInspection.h"
 
 #include <QAbstractButton>
@@ -147,6 +148,36 @@ TEST_F(SettingsViewTest, ChoicesReachTheSettingsAndTheFormFollowsThem)
     EXPECT_FALSE(bound->isVisible());
     scrollTo(named<QCheckBox>(window, QStringLiteral("匿名崩溃报告（可选）")));
     picture(QStringLiteral("settings-dark-diagnostics"));
+}
+
+TEST_F(SettingsViewTest, AChangeThatCannotBeSavedIsReportedAboveTheForm)
+{
+    SettingsView &window = show();
+    ASSERT_TRUE(settings.setString(Key::interfaceLanguage, QStringLiteral("en")));
+    const QString file = configuration.filePath(QStringLiteral("Tolvi.conf"));
+    QCheckBox *consent = named<QCheckBox>(window, QStringLiteral("Anonymous Crash Reports (Optional)"));
+    ASSERT_TRUE(consent);
+    scrollTo(consent);
+
+    // The file can be read, not written.
+    ASSERT_TRUE(test::setReadOnly(file, true));
+    {
+        const test::UnprivilegedFiles unprivileged;
+        consent->click();
+    }
+    EXPECT_FALSE(crashReporter.isEnabled());
+    EXPECT_FALSE(consent->isChecked()) << "a consent that cannot be stored is none";
+    QLabel *error = named<QLabel>(window, QStringLiteral("Cannot save the settings: ") + file);
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->isVisible());
+    EXPECT_GT(error->palette().color(QPalette::WindowText).red(), 180) << "in red";
+    EXPECT_LE(error->geometry().bottom(), window.viewport()->geometry().top()) << "above the form, in sight";
+    picture(QStringLiteral("settings-unsaved"));
+
+    ASSERT_TRUE(test::setReadOnly(file, false));
+    choose(named<QComboBox>(window, QStringLiteral("Theme")), QStringLiteral("dark"));
+    EXPECT_FALSE(error->isVisible()) << "every change is in the file again";
+    EXPECT_EQ(window.viewport()->geometry().top(), window.frameWidth());
 }
 
 TEST_F(SettingsViewTest, TheInterfaceLanguageRelabelsEverythingAndArabicRunsRightToLeft)
