@@ -3,15 +3,18 @@
 #include "core/Error.h"
 #include "platform/GlobalShortcut.h"
 #include "platform/QtClipboard.h"
+#include "platform/ScreenCapture.h"
 #include "platform/atspi/AtspiAccessibilityPermission.h"
 #include "platform/atspi/AtspiApplicationWatcher.h"
 #include "platform/atspi/AtspiFocusedElementReader.h"
 #include "platform/portal/PortalGlobalShortcut.h"
+#include "platform/portal/PortalScreenshot.h"
 #include "platform/wayland/WaylandPrimarySelection.h"
 #include "platform/x11/X11ApplicationWatcher.h"
 #include "platform/x11/X11CopyKeystroke.h"
 #include "platform/x11/X11GlobalShortcut.h"
 #include "platform/x11/X11PrimarySelection.h"
+#include "platform/x11/X11ScreenCapture.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -58,6 +61,15 @@ public:
     bool isOffered() const override { return false; }
 };
 
+class NoScreenCapture final : public ScreenCapture {
+public:
+    QCoro::Task<std::optional<QImage>> selectRegion(CancellationToken) override
+    {
+        throw ScreenCaptureError(ScreenCaptureError::Code::notOffered);
+        co_return std::nullopt;
+    }
+};
+
 } // namespace
 
 DesktopSession::DesktopSession(const QString &ownIdentifier)
@@ -79,6 +91,8 @@ DesktopSession::DesktopSession(const QString &ownIdentifier)
         primary_ = std::make_unique<NoPrimarySelection>();
         keystroke_ = std::make_unique<NoKeystroke>();
         shortcut_ = std::make_unique<NoGlobalShortcut>();
+        regionShortcut_ = std::make_unique<NoGlobalShortcut>();
+        screenCapture_ = std::make_unique<NoScreenCapture>();
     }
 }
 
@@ -90,6 +104,8 @@ void DesktopSession::makeX11Services(const QString &ownIdentifier)
     primary_ = std::make_unique<X11PrimarySelection>();
     keystroke_ = std::make_unique<X11CopyKeystroke>();
     shortcut_ = std::make_unique<X11GlobalShortcut>();
+    regionShortcut_ = std::make_unique<X11GlobalShortcut>();
+    screenCapture_ = std::make_unique<X11ScreenCapture>();
     kind_ = Kind::x11;
 }
 
@@ -99,6 +115,9 @@ void DesktopSession::makeWaylandServices(const QString &ownIdentifier)
     primary_ = std::make_unique<WaylandPrimarySelection>();
     keystroke_ = std::make_unique<NoKeystroke>();
     shortcut_ = std::make_unique<PortalGlobalShortcut>(QDBusConnection::sessionBus());
+    regionShortcut_ =
+        std::make_unique<PortalGlobalShortcut>(QDBusConnection::sessionBus(), PortalGlobalShortcut::regionAction());
+    screenCapture_ = std::make_unique<PortalScreenshot>(QDBusConnection::sessionBus());
     kind_ = Kind::wayland;
 }
 

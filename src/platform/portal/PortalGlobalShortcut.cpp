@@ -11,7 +11,16 @@
 namespace tolvi {
 
 const QString PortalGlobalShortcut::applicationId = QStringLiteral("org.tolvi.Tolvi");
-const QString PortalGlobalShortcut::shortcutId = QStringLiteral("translate-selection");
+
+PortalGlobalShortcut::Action PortalGlobalShortcut::selectionAction()
+{
+    return {QStringLiteral("translate-selection"), QStringLiteral("选区翻译")};
+}
+
+PortalGlobalShortcut::Action PortalGlobalShortcut::regionAction()
+{
+    return {QStringLiteral("translate-region"), QStringLiteral("翻译屏幕区域…")};
+}
 
 namespace {
 
@@ -90,12 +99,13 @@ QCoro::Task<std::optional<Outcome>> createSession(QDBusConnection bus, Cancellat
 }
 
 // Nullopt once cancelled.
-QCoro::Task<std::optional<Outcome>> bindShortcut(QDBusConnection bus, QString session, QString preferredTrigger,
+QCoro::Task<std::optional<Outcome>> bindShortcut(QDBusConnection bus, QString session,
+                                                 PortalGlobalShortcut::Action action, QString preferredTrigger,
                                                  CancellationToken token)
 {
     const portal::ShortcutList shortcuts{
-        {PortalGlobalShortcut::shortcutId,
-         {{QStringLiteral("description"), AppLocalization::text(QStringLiteral("选区翻译"))},
+        {action.id,
+         {{QStringLiteral("description"), AppLocalization::text(action.description)},
           {QStringLiteral("preferred_trigger"), preferredTrigger}}}};
     const QDBusMessage binding = portalCall(shortcutsInterface, QStringLiteral("BindShortcuts"),
                                             {QVariant::fromValue(QDBusObjectPath(session)),
@@ -110,7 +120,7 @@ QCoro::Task<std::optional<Outcome>> bindShortcut(QDBusConnection bus, QString se
     if (!bound)
         co_return Outcome{PortalGlobalShortcut::unreadableAnswer, {}};
     for (const portal::Shortcut &shortcut : *bound) {
-        if (shortcut.id != PortalGlobalShortcut::shortcutId)
+        if (shortcut.id != action.id)
             continue;
         const std::optional<QString> trigger =
             portal::stringIn(shortcut.properties, QStringLiteral("trigger_description"));
@@ -124,9 +134,10 @@ QCoro::Task<std::optional<Outcome>> bindShortcut(QDBusConnection bus, QString se
 
 } // namespace
 
-PortalGlobalShortcut::PortalGlobalShortcut(QDBusConnection bus, QObject *parent)
+PortalGlobalShortcut::PortalGlobalShortcut(QDBusConnection bus, Action action, QObject *parent)
     : GlobalShortcut(parent)
     , bus_(std::move(bus))
+    , action_(std::move(action))
 {
     portal::registerArgumentTypes();
 }
@@ -139,7 +150,17 @@ PortalGlobalShortcut::~PortalGlobalShortcut()
 
 QString PortalGlobalShortcut::preferredTrigger(Key key)
 {
-    return key == Key::space ? QStringLiteral("CTRL+ALT+space") : QStringLiteral("CTRL+ALT+t");
+    switch (key) {
+    case Key::t:
+        return QStringLiteral("CTRL+ALT+t");
+    case Key::space:
+        return QStringLiteral("CTRL+ALT+space");
+    case Key::r:
+        return QStringLiteral("CTRL+ALT+r");
+    case Key::o:
+        return QStringLiteral("CTRL+ALT+o");
+    }
+    Q_UNREACHABLE();
 }
 
 int PortalGlobalShortcut::installHandler()
@@ -227,7 +248,7 @@ QCoro::Task<void> PortalGlobalShortcut::run()
         session_->key = wanted_;
         const QString path = session_->path;
         const std::optional<Outcome> bound =
-            co_await bindShortcut(bus, path, preferredTrigger(*wanted_), session_->lifetime.token());
+            co_await bindShortcut(bus, path, action_, preferredTrigger(*wanted_), session_->lifetime.token());
         if (!self)
             co_return;
         // A session that ended meanwhile is no longer the one to report on.
@@ -283,7 +304,7 @@ void PortalGlobalShortcut::onActivated(const QDBusMessage &message)
         return;
     const QVariantList arguments = message.arguments();
     if (qvariant_cast<QDBusObjectPath>(arguments.at(0)).path() != session_->path
-        || arguments.at(1).toString() != shortcutId)
+        || arguments.at(1).toString() != action_.id)
         return;
     const std::optional<QVariantMap> options = portal::vardict(arguments.at(3));
     Q_EMIT activated(options ? portal::stringIn(*options, QStringLiteral("activation_token")).value_or(QString())

@@ -1,10 +1,12 @@
-// The desktop portal's global shortcuts (org.freedesktop.portal.Desktop at
-// /org/freedesktop/portal/desktop) played by a process of our own on a test's private
+// The desktop portal's global shortcuts and screenshots (org.freedesktop.portal.Desktop
+// at /org/freedesktop/portal/desktop) played by a process of our own on a test's private
 // bus: org.freedesktop.portal.GlobalShortcuts (version 1, CreateSession, BindShortcuts)
 // answering through Request objects as the portal does, sessions that can be closed
-// (org.freedesktop.portal.Session), and org.freedesktop.host.portal.Registry.
+// (org.freedesktop.portal.Session), org.freedesktop.portal.Screenshot (version 2,
+// Screenshot, answering with the picture file the test set) and
+// org.freedesktop.host.portal.Registry.
 //
-//   tolvi-portal-service [--without-global-shortcuts] [--without-registry]
+//   tolvi-portal-service [--without-global-shortcuts] [--without-screenshot] [--without-registry]
 //
 // It joins the bus of DBUS_SESSION_BUS_ADDRESS. The desktop "binds" each shortcut to
 // its preferred trigger, described as a desktop would ("CTRL+ALT+t" is "Ctrl+Alt+T"),
@@ -24,6 +26,7 @@
 #include <QMap>
 #include <QObject>
 #include <QStringList>
+#include <QUrl>
 
 #include <cstdio>
 #include <memory>
@@ -102,6 +105,10 @@ struct Portal {
     uint refuseNextBind = 0;
     QString nextBindAnswer;
     QString trigger;
+    // The Screenshot calls' parent windows and options, and what the next one answers.
+    QList<QVariantMap> screenshots;
+    QString screenshotFile;
+    uint refuseNextScreenshot = 0;
     bool answerBeforeReply = false;
     // The answers of this method are held until released.
     QString holding;
@@ -277,6 +284,45 @@ private:
     Portal &portal_;
 };
 
+class ScreenshotPortal : public QDBusAbstractAdaptor {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Screenshot")
+    Q_PROPERTY(uint version READ version)
+public:
+    ScreenshotPortal(QObject *desktop, Portal &portal)
+        : QDBusAbstractAdaptor(desktop)
+        , portal_(portal)
+    {
+    }
+    uint version() const { return 2; }
+
+public Q_SLOTS:
+    // The desktop's dialog is "answered" at once: with the test's file, or its refusal.
+    QDBusObjectPath Screenshot(const QString &parentWindow, const QVariantMap &options, const QDBusMessage &message)
+    {
+        message.setDelayedReply(true);
+        const QString handleToken = options.value(QStringLiteral("handle_token")).toString();
+        if (handleToken.isEmpty()) {
+            portal_.bus.send(message.createErrorReply(invalidArgument, QStringLiteral("handle_token missing")));
+            return {};
+        }
+        QVariantMap call = options;
+        call.insert(QStringLiteral("parent_window"), parentWindow);
+        portal_.screenshots.append(call);
+        const QString path = desktopPath + QStringLiteral("/request/") + senderElement(message.service())
+            + QLatin1Char('/') + handleToken;
+        const uint response = std::exchange(portal_.refuseNextScreenshot, 0u);
+        const QVariantMap results = response == 0
+            ? QVariantMap{{QStringLiteral("uri"), QUrl::fromLocalFile(portal_.screenshotFile).toString()}}
+            : QVariantMap();
+        portal_.answer(QStringLiteral("Screenshot"), message, path, response, {results});
+        return {};
+    }
+
+private:
+    Portal &portal_;
+};
+
 class Registry : public QDBusAbstractAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.host.portal.Registry")
@@ -350,6 +396,12 @@ public Q_SLOTS:
         if (auto *object = portal_.bus.objectRegisteredAt(session.path()))
             static_cast<SessionObject *>(object)->forget();
     }
+    // The picture file the next screenshots answer with.
+    void SetScreenshot(const QString &path) { portal_.screenshotFile = path; }
+    // The next screenshot ends with this response (1: the user cancelled, 2: other).
+    void RefuseNextScreenshot(uint response) { portal_.refuseNextScreenshot = response; }
+    // Each Screenshot call's options, with its parent_window.
+    QList<QVariantMap> Screenshots() const { return portal_.screenshots; }
     // Keeps the answer of `method` (Register's reply; the Response of the others) until Release.
     void Hold(const QString &method) { portal_.holding = method; }
     uint Held() const { return uint(portal_.held.size()); }
@@ -375,7 +427,9 @@ int main(int argc, char **argv)
                                               QStringLiteral("serve the portal without GlobalShortcuts"));
     const QCommandLineOption withoutRegistry(QStringLiteral("without-registry"),
                                              QStringLiteral("serve the portal without the host registry"));
-    parser.addOptions({withoutShortcuts, withoutRegistry});
+    const QCommandLineOption withoutScreenshot(QStringLiteral("without-screenshot"),
+                                               QStringLiteral("serve the portal without Screenshot"));
+    parser.addOptions({withoutShortcuts, withoutRegistry, withoutScreenshot});
     parser.process(application);
 
     qDBusRegisterMetaType<Shortcut>();
@@ -394,6 +448,8 @@ int main(int argc, char **argv)
         new GlobalShortcuts(&desktop, portal);
     if (!parser.isSet(withoutRegistry))
         new Registry(&desktop, portal);
+    if (!parser.isSet(withoutScreenshot))
+        new ScreenshotPortal(&desktop, portal);
     Control control(portal);
     if (!bus.registerObject(desktopPath, &desktop, QDBusConnection::ExportAdaptors)
         || !bus.registerObject(QStringLiteral("/org/tolvi/test/PortalControl"), &control,
