@@ -20,7 +20,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tolvi.org/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The system engine; the local model's llama-server is the distribution's own
 # (llama.cpp-tools), where the distribution has it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "apertium, apertium-eng-spa, qt6-wayland, wl-clipboard")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+  "apertium, apertium-eng-spa, qt6-wayland, wl-clipboard, tesseract-ocr-eng, tesseract-ocr-chi-sim, tesseract-ocr-chi-tra, tesseract-ocr-jpn, tesseract-ocr-kor")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "llama.cpp-tools")
 # Strips the programs built here (install(TARGETS)); other files, such as a packaged
 # runtime's signed server, are installed as they are.

@@ -15,6 +15,7 @@
 #include "platform/PackageKitInstaller.h"
 #include "platform/crash/CrashHandler.h"
 #include "platform/crash/LinuxCrashDiagnostics.h"
+#include "recognition/TextRecognizer.h"
 #include "runtime/NativeRuntimePaths.h"
 #include "ui/common/WindowAppearance.h"
 #include "ui/updates/UpdateWindow.h"
@@ -126,6 +127,7 @@ int main(int argc, char *argv[])
     }
     case Mode::application:
     case Mode::translateSelection:
+    case Mode::translateRegion:
         break;
     }
 
@@ -141,8 +143,10 @@ int main(int argc, char *argv[])
     // One instance per session: a second start hands its request to the first.
     tolvi::ApplicationBus bus;
     const bool selection = command.mode == Mode::translateSelection;
+    const bool region = command.mode == Mode::translateRegion;
     if (!bus.registerInstance()
         && tolvi::ApplicationBus::callRunningInstance(selection ? QStringLiteral("TranslateSelection")
+                                                      : region  ? QStringLiteral("TranslateScreenRegion")
                                                                 : QStringLiteral("ShowMainWindow")))
         return 0;
 
@@ -153,6 +157,7 @@ int main(int argc, char *argv[])
     tolvi::XdgAutostartEntry login(QCoreApplication::applicationFilePath());
     tolvi::SettingsStore &settings = tolvi::SettingsStore::shared();
     tolvi::LinuxCrashDiagnostics crashDiagnostics(tolvi::CrashHandler::defaultSpoolFolder());
+    tolvi::TextRecognizer recognizer;
     tolvi::CrashReporterConfiguration crashReports;
     crashReports.endpoint = QUrl(QStringLiteral(TOLVI_CRASH_REPORT_ENDPOINT));
     tolvi::UpdateWindowController updatePrompts(settings);
@@ -163,7 +168,8 @@ int main(int argc, char *argv[])
                                               {settings, updatePrompts, installer, tolvi::displayVersion()});
     };
     tolvi::AppServices services({settings, &network, systemTranslation, desktop, files, desktop.shortcut(), login,
-                                 crashDiagnostics, crashReports, tolvi::UpdateConfiguration::fromBuild(), makeUpdater},
+                                 crashDiagnostics, desktop.regionShortcut(), desktop.screenCapture(), recognizer,
+                                 crashReports, tolvi::UpdateConfiguration::fromBuild(), makeUpdater},
                                 arguments);
     tolvi::CrashReporter &reporter = services.crashReporter();
     QObject::connect(&reporter, &tolvi::CrashReporter::isEnabledChanged,
@@ -175,14 +181,18 @@ int main(int argc, char *argv[])
 
     QObject::connect(&bus, &tolvi::ApplicationBus::translateSelectionRequested, &services,
                      &tolvi::AppServices::showSelectionPanel, Qt::QueuedConnection);
+    QObject::connect(&bus, &tolvi::ApplicationBus::translateScreenRegionRequested, &services,
+                     &tolvi::AppServices::translateScreenRegion, Qt::QueuedConnection);
     QObject::connect(&bus, &tolvi::ApplicationBus::showMainWindowRequested, &window, &tolvi::MainWindow::bringForward,
                      Qt::QueuedConnection);
     QObject::connect(&bus, &tolvi::ApplicationBus::openSettingsRequested, &services, &tolvi::AppServices::openSettings,
                      Qt::QueuedConnection);
 
-    if (!command.background && !selection)
+    if (!command.background && !selection && !region)
         window.show();
     if (selection)
         QTimer::singleShot(0, &services, &tolvi::AppServices::showSelectionPanel);
+    if (region)
+        QTimer::singleShot(0, &services, &tolvi::AppServices::translateScreenRegion);
     return QApplication::exec();
 }

@@ -27,15 +27,17 @@ done
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for library in libqt6widgets6 libqt6network6 libssl3 libopencc1.1 libcld2-0; do
+for library in libqt6widgets6 libqt6network6 libssl3 libopencc1.1 libcld2-0 libtesseract5; do
     printf '%s\n' "$depends" | grep -q "$library" || fail "Depends lacks $library"
 done
-[ "$(dpkg-deb -f "$deb" Recommends)" = "apertium, apertium-eng-spa, qt6-wayland, wl-clipboard" ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
+[ "$(dpkg-deb -f "$deb" Recommends)" = "apertium, apertium-eng-spa, qt6-wayland, wl-clipboard, tesseract-ocr-eng, tesseract-ocr-chi-sim, tesseract-ocr-chi-tra, tesseract-ocr-jpn, tesseract-ocr-kor" ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 [ -z "$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E 'preinst|postinst|prerm|postrm')" ] || fail "maintainer scripts"
 
 desktop-file-validate "$root/usr/share/applications/org.tolvi.Tolvi.desktop"
 grep -qx 'Exec=tolvi --translate-selection' "$root/usr/share/applications/org.tolvi.Tolvi.desktop" \
     || fail "no TranslateSelection action"
+grep -qx 'Exec=tolvi --translate-region' "$root/usr/share/applications/org.tolvi.Tolvi.desktop" \
+    || fail "no TranslateRegion action"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.tolvi.Tolvi.metainfo.xml"
 
 # lintian's own exit status counts its errors only.
