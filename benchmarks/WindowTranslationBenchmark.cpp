@@ -12,6 +12,7 @@
 #include "localmodel/InferenceProtocol.h"
 #include "models/RuntimeSettings.h"
 #include "platform/ApertiumTranslation.h"
+#include "recognition/TextRecognizer.h"
 #include "selection/SelectedTextReader.h"
 #include "ui/translation/ContentController.h"
 #include "ui/common/WindowServices.h"
@@ -79,6 +80,7 @@ struct Setup {
     RuntimeSettingsConfiguration runtimeConfiguration;
     std::unique_ptr<RuntimeSettings> runtime;
     std::unique_ptr<SelectedTextReader> reader;
+    TextRecognizer recognizer;
     std::shared_ptr<ContentController> window;
 
     Setup()
@@ -89,7 +91,8 @@ struct Setup {
             SelectedTextReader::Services{desktop, desktop, desktop, desktop, desktop, desktop});
         settings.setString(SettingsStore::Key::translationEngine, EngineIdentifier::hymt);
         settings.setString(SettingsStore::Key::translationTarget, QStringLiteral("zh-Hans"));
-        window = ContentController::create({settings, *reader, *runtime, apertium, &network, desktop, services, {}}, false);
+        window = ContentController::create(
+            {settings, *reader, *runtime, apertium, &network, desktop, services, {}, recognizer}, false);
         test::await(runtime->switchModel(ModelAlias::light, {}));
     }
     ~Setup()

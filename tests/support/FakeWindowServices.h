@@ -11,7 +11,10 @@ public:
     QSet<QString> systemLanguageCodes() const override { return codes; }
     QString shortcutError() const override { return problem; }
     QString shortcutBinding() const override { return binding; }
+    QString regionShortcutError() const override { return regionProblem; }
+    QString regionShortcutBinding() const override { return regionBinding; }
     void showSelectionPanel() override { ++panelsShown; }
+    void translateScreenRegion() override { ++regionsChosen; }
     void openSettings() override { ++settingsOpened; }
 
     void setCodes(const QSet<QString> &value)
@@ -33,9 +36,18 @@ public:
     }
 
     QSet<QString> codes{QStringLiteral("en"), QStringLiteral("es")};
+    void setRegionShortcutError(const QString &value)
+    {
+        regionProblem = value;
+        Q_EMIT regionShortcutErrorChanged();
+    }
+
     QString problem;
     QString binding;
+    QString regionProblem;
+    QString regionBinding;
     int panelsShown = 0;
+    int regionsChosen = 0;
     int settingsOpened = 0;
 };
 
