@@ -109,9 +109,9 @@ int main(int argc, char **argv)
     const QStringList scripts{QStringLiteral("latin"), QStringLiteral("chinese"), QStringLiteral("japanese")};
     for (const QString &script : scripts) {
         const int images = int(samplesOf(script).size());
-        benchmark::RegisterBenchmark(("tolvi/" + script).toStdString().c_str(), tolviRecognizer, script)
+        benchmark::RegisterBenchmark((QStringLiteral("tolvi/") + script).toStdString().c_str(), tolviRecognizer, script)
             ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(images * 2);
-        benchmark::RegisterBenchmark(("tesseract/" + script).toStdString().c_str(), tesseractCommand, script)
+        benchmark::RegisterBenchmark((QStringLiteral("tesseract/") + script).toStdString().c_str(), tesseractCommand, script)
             ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(images * 2);
     }
     benchmark::RunSpecifiedBenchmarks();

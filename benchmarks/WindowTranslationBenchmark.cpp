@@ -15,8 +15,8 @@
 #include "recognition/TextRecognizer.h"
 #include "selection/SelectedTextReader.h"
 #include "ui/translation/ContentController.h"
-#include "ui/common/WindowServices.h"
 
+#include "support/FakeWindowServices.h"
 #include "support/PackagedRuntime.h"
 #include "support/RuntimeSettingsSetup.h"
 #include "support/ScriptedDesktop.h"
@@ -58,15 +58,6 @@ const QStringList texts{QStringLiteral("Good morning."), QStringLiteral("Where i
                         QStringLiteral("Thank you very much."), QStringLiteral("See you tomorrow."),
                         QStringLiteral("How much is this?")};
 
-class Services final : public WindowServices {
-public:
-    QSet<QString> systemLanguageCodes() const override { return {}; }
-    void showSelectionPanel() override {}
-    void openSettings() override {}
-    QString shortcutError() const override { return {}; }
-    QString shortcutBinding() const override { return {}; }
-};
-
 struct Setup {
     QTemporaryDir data;
     QTemporaryDir configuration;
@@ -76,7 +67,7 @@ struct Setup {
     QNetworkAccessManager network;
     ApertiumTranslationService apertium;
     test::ScriptedDesktop desktop;
-    Services services;
+    test::FakeWindowServices services;
     RuntimeSettingsConfiguration runtimeConfiguration;
     std::unique_ptr<RuntimeSettings> runtime;
     std::unique_ptr<SelectedTextReader> reader;
