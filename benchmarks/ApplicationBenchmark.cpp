@@ -8,11 +8,18 @@
 //   nothingSelected/<application>
 //                    the same with nothing selected (after an earlier selection where the
 //                    application keeps one), until the panel says so
+//   overlayShown     `tolvi --translate-region` run beside the running Tolvi (or the
+//                    D-Bus call it makes), until the region overlay is mapped
+//   regionToTranslation/<lines>/<scale>
+//                    the mouse button released after a drag over a sentence shown as
+//                    pixels (one line or ten), until the panel shows its Apertium
+//                    translation; Tolvi with Qt scaling the screen 1× or 2×
 //   coldStart        start until the main window is mapped, Tolvi beside GoldenDict
 //   idleMemory       resident memory 5 s after start, Tolvi beside GoldenDict
 // Targets: shortcutToPanel median ≤ 100 ms; shortcutToTranslation ≤ 300 ms and
-// nothingSelected ≤ 500 ms per application; Tolvi's start ≤ 0.5 × GoldenDict's; its
-// idle memory ≤ 0.4 × GoldenDict's.
+// nothingSelected ≤ 500 ms per application; overlayShown ≤ 100 ms; regionToTranslation
+// of one line ≤ 300 ms; Tolvi's start ≤ 0.5 × GoldenDict's; its idle memory ≤ 0.4 ×
+// GoldenDict's.
 // Runs in a desktop session: tests/support/run-in-x11-session.sh build/bin/tolvi_application_benchmark
 // (GoldenDict from Debian's goldendict package; without it only Tolvi is measured.)
 #include "platform/x11/X11Keyboard.h"
@@ -22,6 +29,7 @@
 #include "support/DesktopApplication.h"
 #include "support/TestEnvironment.h"
 #include "support/WebBrowser.h"
+#include "support/TextImages.h"
 #include "support/X11Desktop.h"
 
 #include <QClipboard>
@@ -31,7 +39,9 @@
 #include <QFile>
 #include <QDir>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QProcess>
+#include <QRasterWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -70,7 +80,8 @@ void pressShortcut(XcbConnection &connection)
 // Starts Tolvi in a home of its own; `settings` are lines of its settings file.
 class Tolvi {
 public:
-    explicit Tolvi(const QByteArray &settings, const QStringList &arguments = {})
+    explicit Tolvi(const QByteArray &settings, const QStringList &arguments = {},
+                   const QProcessEnvironment &extra = QProcessEnvironment())
     {
         QFile file(home_.filePath(QStringLiteral("config/Tolvi/Tolvi.conf")));
         QDir().mkpath(home_.filePath(QStringLiteral("config/Tolvi")));
@@ -80,9 +91,11 @@ public:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
         environment.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("data")));
+        environment.insert(extra);
         process_.setProcessEnvironment(environment);
         process_.start(QStringLiteral(TOLVI_APPLICATION), arguments);
     }
+    QProcessEnvironment environment() const { return process_.processEnvironment(); }
     ~Tolvi()
     {
         process_.terminate();
@@ -126,6 +139,16 @@ public:
         seen_ = false;
         return waitUntil([this] { return seen_; }, std::chrono::seconds(10));
     }
+    // Any text that appears in the element named `name`.
+    bool waitForAnyIn(const QString &name)
+    {
+        expected_.clear();
+        element_ = name;
+        seen_ = false;
+        const bool seen = waitUntil([this] { return seen_; }, std::chrono::seconds(30));
+        element_.clear();
+        return seen;
+    }
 
 private:
     // Text put into a pane, and a label's new text.
@@ -135,17 +158,219 @@ private:
     {
         auto *self = static_cast<TextEvents *>(data);
         const guint pid = atspi_accessible_get_process_id(event->source, nullptr);
-        if (pid == guint(self->pid_) && G_VALUE_HOLDS_STRING(&event->any_data)
-            && QString::fromUtf8(g_value_get_string(&event->any_data)) == self->expected_)
-            self->seen_ = true;
+        if (pid == guint(self->pid_) && G_VALUE_HOLDS_STRING(&event->any_data)) {
+            const QString inserted = QString::fromUtf8(g_value_get_string(&event->any_data));
+            if (self->element_.isEmpty()) {
+                self->seen_ = self->seen_ || inserted == self->expected_;
+            } else if (!inserted.isEmpty()) {
+                gchar *name = atspi_accessible_get_name(event->source, nullptr);
+                self->seen_ = self->seen_ || QString::fromUtf8(name) == self->element_;
+                g_free(name);
+            }
+        }
         g_boxed_free(ATSPI_TYPE_EVENT, event);
     }
 
     qint64 pid_;
     AtspiEventListener *listener_;
     QString expected_;
+    QString element_;
     bool seen_ = false;
 };
+
+// Windows that the X server maps and unmaps outside the window manager's care (the
+// region overlay), and the pointer and keys of XTest.
+class OverlayWatch {
+public:
+    OverlayWatch()
+    {
+        const quint32 mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(x11_.get(), x11_.root(), XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(x11_.get());
+    }
+    // Forgets what came before.
+    void drain()
+    {
+        while (auto event = xcbReply(xcb_poll_for_event(x11_.get()))) {
+        }
+    }
+    // The next override-redirect window mapped; 0 when none comes in 10 s.
+    quint32 waitForMap()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 10'000) {
+            while (auto event = xcbReply(xcb_poll_for_event(x11_.get()))) {
+                if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY)
+                    continue;
+                const auto *map = reinterpret_cast<const xcb_map_notify_event_t *>(event.get());
+                if (map->override_redirect && !ignored.contains(map->window))
+                    return map->window;
+            }
+            QThread::usleep(200);
+        }
+        return 0;
+    }
+    // Presses a key until the window is unmapped.
+    bool closeWith(quint32 window, quint32 keysym)
+    {
+        const quint8 key = X11Keyboard::keycodes(x11_.get(), {keysym}).value(0);
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 10'000) {
+            xcb_test_fake_input(x11_.get(), XCB_KEY_PRESS, key, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+            xcb_test_fake_input(x11_.get(), XCB_KEY_RELEASE, key, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+            xcb_flush(x11_.get());
+            QElapsedTimer wait;
+            wait.start();
+            while (wait.elapsed() < 200) {
+                while (auto event = xcbReply(xcb_poll_for_event(x11_.get()))) {
+                    const auto *unmap = reinterpret_cast<const xcb_unmap_notify_event_t *>(event.get());
+                    if ((event->response_type & 0x7f) == XCB_UNMAP_NOTIFY && unmap->window == window)
+                        return true;
+                }
+                QThread::usleep(500);
+            }
+        }
+        return false;
+    }
+    // Moves the pointer to `from` with the button down, then to `to`; releases it last.
+    void drag(QPoint from, QPoint to)
+    {
+        move(from);
+        xcb_test_fake_input(x11_.get(), XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+        move((from + to) / 2);
+        move(to);
+    }
+    void release()
+    {
+        xcb_test_fake_input(x11_.get(), XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+        xcb_flush(x11_.get());
+    }
+
+    QList<quint32> ignored; // the benchmark's own windows
+
+private:
+    void move(QPoint to)
+    {
+        xcb_test_fake_input(x11_.get(), XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, x11_.root(), qint16(to.x()),
+                            qint16(to.y()), 0);
+        xcb_flush(x11_.get());
+    }
+
+    XcbConnection x11_{QString()};
+};
+
+// A sentence shown only as pixels, as in a picture or a video.
+class SentenceWindow final : public QRasterWindow {
+public:
+    SentenceWindow(const QString &text, double scale)
+        : picture_(test::TextImages::render({QStringLiteral("sentence"), text, QStringLiteral("en"),
+                                             QStringLiteral("DejaVu Sans"), 16, scale}))
+    {
+        setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
+        setGeometry(QRect(QPoint(60, 60), picture_.size()));
+        show();
+        waitUntil([this] { return isExposed(); });
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).drawImage(0, 0, picture_); }
+
+private:
+    QImage picture_;
+};
+
+const QString overlayCall = QStringLiteral("TranslateScreenRegion");
+
+bool callTolvi(const QString &method)
+{
+    const QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.tolvi.Tolvi"), QStringLiteral("/org/tolvi/Tolvi"), QStringLiteral("org.tolvi.Tolvi"), method);
+    return QDBusConnection::sessionBus().call(call, QDBus::Block, 5000).type() == QDBusMessage::ReplyMessage;
+}
+
+// `command`: through `tolvi --translate-region`, which hands the request to the running
+// Tolvi; otherwise the D-Bus call it makes.
+void overlayShown(benchmark::State &state, bool command)
+{
+    const Tolvi tolvi("translationSource=en\ntranslationTarget=es\n", {QStringLiteral("--background")});
+    if (!tolvi.waitForInstance()) {
+        state.SkipWithError("no Tolvi");
+        return;
+    }
+    OverlayWatch overlays;
+    for (auto _ : state) {
+        state.PauseTiming();
+        overlays.drain();
+        QProcess second;
+        second.setProcessEnvironment(tolvi.environment());
+        state.ResumeTiming();
+        if (command)
+            second.start(QStringLiteral(TOLVI_APPLICATION), {QStringLiteral("--translate-region")});
+        else
+            callTolvi(overlayCall);
+        const quint32 overlay = overlays.waitForMap();
+        state.PauseTiming();
+        if (overlay == 0 || !overlays.closeWith(overlay, 0xff1b)) {
+            state.SkipWithError("no overlay, or it did not close");
+            return;
+        }
+        second.waitForFinished();
+        state.ResumeTiming();
+    }
+}
+
+const QString oneLine = QStringLiteral("Good morning, my friend. The train leaves at half past seven.");
+
+QString tenLines()
+{
+    const QStringList lines{
+        QStringLiteral("The museum opens at nine in the morning and closes"),
+        QStringLiteral("at six in the evening from Tuesday to Sunday. Tickets"),
+        QStringLiteral("can be bought at the entrance or on the website, and"),
+        QStringLiteral("children under twelve enter for free. Guided tours"),
+        QStringLiteral("leave every hour from the main hall and last about"),
+        QStringLiteral("forty minutes. Photographs are allowed in most rooms,"),
+        QStringLiteral("but please do not use the flash near the paintings."),
+        QStringLiteral("The cafe on the second floor serves lunch until three,"),
+        QStringLiteral("and the shop sells books, posters and small gifts for"),
+        QStringLiteral("visitors who want to remember their day with us.")};
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The mouse button released at the end of a drag over the sentence, until the panel
+// shows the translation.
+void regionToTranslation(benchmark::State &state, int lines, int scale)
+{
+    QProcessEnvironment scaled;
+    scaled.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+    const Tolvi tolvi("translationSource=en\ntranslationTarget=es\n", {QStringLiteral("--background")}, scaled);
+    if (!tolvi.waitForInstance()) {
+        state.SkipWithError("no Tolvi");
+        return;
+    }
+    const SentenceWindow sentence(lines == 1 ? oneLine : tenLines(), scale);
+    OverlayWatch overlays;
+    overlays.ignored.append(quint32(sentence.winId()));
+    TextEvents shown(tolvi.pid());
+    const QRect over = sentence.geometry().adjusted(-4, -4, 4, 4);
+    for (auto _ : state) {
+        state.PauseTiming();
+        overlays.drain();
+        if (!callTolvi(overlayCall) || overlays.waitForMap() == 0) {
+            state.SkipWithError("no overlay");
+            return;
+        }
+        overlays.drag(over.topLeft(), over.bottomRight());
+        state.ResumeTiming();
+        overlays.release();
+        if (!shown.waitForAnyIn(QStringLiteral("译文"))) {
+            state.SkipWithError("the panel did not show a translation");
+            return;
+        }
+    }
+}
 
 void shortcutToPanel(benchmark::State &state)
 {
@@ -488,6 +713,17 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark(("nothingSelected/" + name).c_str(), shortcutOver, source, false)
             ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20)->Repetitions(1);
     }
+    benchmark::RegisterBenchmark("overlayShown/command", overlayShown, true)
+        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("overlayShown/bus", overlayShown, false)
+        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
+    for (const int lines : {1, 10}) {
+        for (const int scale : {1, 2}) {
+            benchmark::RegisterBenchmark(("regionToTranslation/" + std::to_string(lines) + "/" + std::to_string(scale) + "x").c_str(),
+                                         regionToTranslation, lines, scale)
+                ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
+        }
+    }
     for (const auto &[name, program] : programs()) {
         benchmark::RegisterBenchmark(("coldStart/" + name).c_str(), coldStart, program)
             ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -503,6 +739,12 @@ int main(int argc, char **argv)
                     name.c_str(), reporter.medians["shortcutToTranslation/" + name],
                     reporter.medians["nothingSelected/" + name]);
     }
+    std::printf("overlay shown: %.1f ms median after the command, %.1f ms after its D-Bus call (target <= 100)\n",
+                ms["overlayShown/command"], ms["overlayShown/bus"]);
+    std::printf("region released to translation: one line %.0f ms at 1x, %.0f ms at 2x (target <= 300); ten lines "
+                "%.0f ms at 1x, %.0f ms at 2x; on %d cores\n",
+                ms["regionToTranslation/1/1x"], ms["regionToTranslation/1/2x"], ms["regionToTranslation/10/1x"],
+                ms["regionToTranslation/10/2x"], QThread::idealThreadCount());
     if (ms.count("coldStart/goldendict") && ms["coldStart/goldendict"] > 0)
         std::printf("cold start: Tolvi %.0f ms, GoldenDict %.0f ms, ratio %.2f (target <= 0.5); idle memory: Tolvi "
                     "%.0f MB, GoldenDict %.0f MB, ratio %.2f (target <= 0.4)\n",

@@ -16,10 +16,11 @@
 #include "localmodel/InferenceProtocol.h"
 #include "models/RuntimeSettings.h"
 #include "platform/ApertiumTranslation.h"
+#include "recognition/TextRecognizer.h"
 #include "selection/SelectedTextReader.h"
 #include "ui/translation/ContentController.h"
-#include "ui/common/WindowServices.h"
 
+#include "support/FakeWindowServices.h"
 #include "support/PackagedRuntime.h"
 #include "support/RuntimeSettingsSetup.h"
 #include "support/ScriptedDesktop.h"
@@ -100,15 +101,6 @@ const QStringList texts{QStringLiteral("Good morning."), QStringLiteral("Where i
                         QStringLiteral("Thank you very much."), QStringLiteral("See you tomorrow."),
                         QStringLiteral("How much is this?")};
 
-class Services final : public WindowServices {
-public:
-    QSet<QString> systemLanguageCodes() const override { return {}; }
-    void showSelectionPanel() override {}
-    void openSettings() override {}
-    QString shortcutError() const override { return {}; }
-    QString shortcutBinding() const override { return {}; }
-};
-
 struct Setup {
     QTemporaryDir data;
     QTemporaryDir configuration;
@@ -118,10 +110,11 @@ struct Setup {
     QNetworkAccessManager network;
     ApertiumTranslationService apertium;
     test::ScriptedDesktop desktop;
-    Services services;
+    test::FakeWindowServices services;
     RuntimeSettingsConfiguration runtimeConfiguration;
     std::unique_ptr<RuntimeSettings> runtime;
     std::unique_ptr<SelectedTextReader> reader;
+    TextRecognizer recognizer;
     std::shared_ptr<ContentController> window;
 
     Setup()
@@ -133,7 +126,8 @@ struct Setup {
             SelectedTextReader::Services{desktop, desktop, desktop, desktop, desktop, desktop});
         settings.setString(SettingsStore::Key::translationEngine, EngineIdentifier::hymtQ4);
         settings.setString(SettingsStore::Key::translationTarget, QStringLiteral("zh-Hans"));
-        window = ContentController::create({settings, *reader, *runtime, apertium, &network, desktop, services, {}}, false);
+        window = ContentController::create(
+            {settings, *reader, *runtime, apertium, &network, desktop, services, {}, recognizer}, false);
         test::await(runtime->switchModel(ModelAlias::q4, {}));
     }
     ~Setup()

@@ -25,7 +25,9 @@ set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/TolviPackageDepends.cmake)
 # The system engine. The local model runs in the packaged runtime; a build without one
 # runs the distribution's llama-server (llama.cpp-tools), where the distribution has it.
 # pkexec runs the update installer as root.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "apertium, apertium-eng-spa, qt6-wayland, wl-clipboard, pkexec")
+# Tesseract reads text in images; the data of the main languages.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+  "apertium, apertium-eng-spa, qt6-wayland, wl-clipboard, pkexec, tesseract-ocr-eng, tesseract-ocr-chi-sim, tesseract-ocr-chi-tra, tesseract-ocr-jpn, tesseract-ocr-kor")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "llama.cpp-tools")
 # Strips the programs built here (install(TARGETS)); other files, such as the packaged
 # runtime whose every byte its manifest records, are installed as they are.

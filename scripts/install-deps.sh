@@ -27,6 +27,14 @@ packages=(
   libicu-dev
   # the system translation service
   apertium apertium-eng-spa
+  # text recognition: Tesseract, its language data (English, Chinese, Japanese, Korean and
+  # the languages of Apertium's pairs), its command line for the benchmark's comparison
+  libtesseract-dev libleptonica-dev tesseract-ocr
+  tesseract-ocr-eng tesseract-ocr-chi-sim tesseract-ocr-chi-tra tesseract-ocr-jpn tesseract-ocr-kor
+  tesseract-ocr-spa tesseract-ocr-por tesseract-ocr-fra tesseract-ocr-ita tesseract-ocr-rus tesseract-ocr-ukr
+  tesseract-ocr-urd tesseract-ocr-hin tesseract-ocr-ind tesseract-ocr-msa
+  # the fonts the recognition tests paint their text in
+  fonts-dejavu-core
   # X11: the window system's services, and a real X server for the tests
   libxcb1-dev libxcb-res0-dev libxcb-xtest0-dev
   libatspi2.0-dev at-spi2-core

@@ -6,6 +6,8 @@
 #include "localization/InterfaceLanguage.h"
 #include "platform/DesktopSession.h"
 #include "platform/GlobalShortcut.h"
+#include "platform/ScreenCapture.h"
+#include "recognition/TextRecognizer.h"
 #include "platform/SystemTranslation.h"
 #include "ui/common/ScreenRoom.h"
 #include "ui/settings/SettingsController.h"
@@ -25,7 +27,22 @@ using Key = SettingsStore::Key;
 namespace {
 
 // Where applications get no global shortcuts, the desktop's own settings bind the command.
-const QString notOfferedMessage = QStringLiteral("此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。");
+const QString selectionNotOffered = QStringLiteral("此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。");
+const QString regionNotOffered = QStringLiteral("此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译屏幕区域”操作或命令 tolvi --translate-region 设置快捷键。");
+
+std::optional<GlobalShortcut::Key> selectionKey(const QString &choice)
+{
+    if (choice == QLatin1String("none"))
+        return std::nullopt;
+    return choice == QLatin1String("space") ? GlobalShortcut::Key::space : GlobalShortcut::Key::t;
+}
+
+std::optional<GlobalShortcut::Key> regionKey(const QString &choice)
+{
+    if (choice == QLatin1String("none"))
+        return std::nullopt;
+    return choice == QLatin1String("o") ? GlobalShortcut::Key::o : GlobalShortcut::Key::r;
+}
 
 } // namespace
 
@@ -42,35 +59,19 @@ AppServices::AppServices(Platform platform, QStringList arguments, RuntimeSettin
     crashReporter_.start();
     applyInterfaceLanguage();
 
-    // A desktop that binds shortcuts itself answers later.
-    connect(&platform_.shortcut, &GlobalShortcut::offeredChanged, this, [this] {
-        if (!platform_.shortcut.isOffered() && platform_.settings.string(Key::translationShortcut) != QLatin1String("none"))
-            setShortcutError(notOfferedMessage);
-    });
-    connect(&platform_.shortcut, &GlobalShortcut::registrationFailed, this, [this] {
-        setShortcutError(platform_.shortcut.isOffered() ? QStringLiteral("桌面未绑定快捷键。请重新选择快捷键，或在桌面的键盘设置中设置。")
-                                                         : notOfferedMessage);
-    });
-    connect(&platform_.shortcut, &GlobalShortcut::boundTriggerChanged, this, &WindowServices::shortcutBindingChanged);
-
-    const int status = platform_.shortcut.installHandler();
-    handlerInstalled_ = status == 0;
-    if (handlerInstalled_)
-        applyShortcut(platform_.settings.string(Key::translationShortcut));
-    else if (!platform_.shortcut.isOffered())
-        setShortcutError(notOfferedMessage);
-    else
-        setShortcutError(QStringLiteral("无法监听快捷键（%1）。").arg(status));
-    // The panel opens after the key event has been handled. Where the desktop grants
-    // raising a window only with the token it passed along, the window presents it.
-    connect(
-        &platform_.shortcut, &GlobalShortcut::activated, this,
-        [this](const QString &activationToken) {
-            if (!activationToken.isEmpty())
-                qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
-            showSelectionPanel();
-        },
-        Qt::QueuedConnection);
+    // The shortcuts are registered once the interface speaks its language.
+    shortcut_ = std::make_unique<ShortcutRegistration>(platform_.shortcut, platform_.settings, Key::translationShortcut,
+                                                       selectionKey, selectionNotOffered);
+    regionShortcut_ = std::make_unique<ShortcutRegistration>(platform_.regionShortcut, platform_.settings,
+                                                             Key::regionShortcut, regionKey, regionNotOffered);
+    connect(shortcut_.get(), &ShortcutRegistration::errorChanged, this, &WindowServices::shortcutErrorChanged);
+    connect(shortcut_.get(), &ShortcutRegistration::bindingChanged, this, &WindowServices::shortcutBindingChanged);
+    connect(shortcut_.get(), &ShortcutRegistration::activated, this, &AppServices::showSelectionPanel);
+    connect(regionShortcut_.get(), &ShortcutRegistration::errorChanged, this,
+            &WindowServices::regionShortcutErrorChanged);
+    connect(regionShortcut_.get(), &ShortcutRegistration::bindingChanged, this,
+            &WindowServices::regionShortcutBindingChanged);
+    connect(regionShortcut_.get(), &ShortcutRegistration::activated, this, &AppServices::translateScreenRegion);
     connect(&platform_.settings, &SettingsStore::changed, this,
             [this](SettingsStore::Key key) { onSettingChanged(int(key)); });
 
@@ -103,11 +104,13 @@ void AppServices::finishWindowTasks()
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-ContentView *AppServices::makeContentView(bool compact, std::function<void()> onSelectionCaptured, QWidget *parent)
+ContentView *AppServices::makeContentView(bool compact, std::function<void()> onSelectionCaptured, QWidget *parent,
+                                         std::optional<ScreenRegion> region)
 {
     auto controller = ContentController::create({platform_.settings, reader_, runtime_, platform_.systemTranslation,
-                                                 platform_.network, platform_.desktop.clipboard(), *this, arguments_},
-                                                compact, std::move(onSelectionCaptured));
+                                                 platform_.network, platform_.desktop.clipboard(), *this, arguments_,
+                                                 platform_.recognizer},
+                                                compact, std::move(onSelectionCaptured), {}, std::move(region));
     keepTrackOf(controller);
     return new ContentView(std::move(controller), platform_.files, parent);
 }
@@ -117,9 +120,6 @@ void AppServices::onSettingChanged(int key)
     switch (SettingsStore::Key(key)) {
     case Key::interfaceLanguage:
         applyInterfaceLanguage();
-        return;
-    case Key::translationShortcut:
-        applyShortcut(platform_.settings.string(Key::translationShortcut));
         return;
     case Key::selectionWindowAlwaysOnTop:
         setAlwaysOnTop(platform_.settings.boolean(Key::selectionWindowAlwaysOnTop));
@@ -131,26 +131,17 @@ void AppServices::onSettingChanged(int key)
 
 void AppServices::applyShortcut(const QString &choice)
 {
-    platform_.shortcut.unregisterKey();
-    setShortcutError(QString());
-    if (choice == QLatin1String("none"))
-        return;
-    if (!handlerInstalled_) {
-        setShortcutError(QStringLiteral("快捷键监听不可用。"));
-        return;
-    }
-    const int status = platform_.shortcut.registerKey(choice == QLatin1String("space") ? GlobalShortcut::Key::space
-                                                                                       : GlobalShortcut::Key::t);
-    if (status != 0 && !platform_.shortcut.isOffered())
-        setShortcutError(notOfferedMessage);
-    else if (status != 0)
-        setShortcutError(QStringLiteral("快捷键可能被其他应用占用（%1），请换一个。").arg(status));
+    shortcut_->apply(choice);
+}
+
+void AppServices::applyRegionShortcut(const QString &choice)
+{
+    regionShortcut_->apply(choice);
 }
 
 QString AppServices::shortcutBinding() const
 {
-    return platform_.settings.string(Key::translationShortcut) == QLatin1String("none") ? QString()
-                                                                                         : platform_.shortcut.boundTrigger();
+    return shortcut_->binding();
 }
 
 bool AppServices::hasTrayItem() const
@@ -160,15 +151,57 @@ bool AppServices::hasTrayItem() const
 
 void AppServices::showSelectionPanel()
 {
-    if (!panel_) {
-        panel_ = std::make_unique<CompactWindow>(
-            [this](std::function<void()> captured) { return makeContentView(true, std::move(captured)); },
-            platform_.settings, true, &platform_.desktop.panelKeyboard());
-    }
+    presentPanel([this](std::function<void()> captured) { return makeContentView(true, std::move(captured)); });
+}
+
+void AppServices::presentPanel(CompactWindow::ContentFactory makeContent)
+{
+    if (!panel_)
+        panel_ = std::make_unique<CompactWindow>(makeContent, platform_.settings, true,
+                                                  &platform_.desktop.panelKeyboard());
     panel_->setWindowTitle(
         AppLocalization::text(QStringLiteral("选区翻译"), platform_.settings.string(Key::interfaceLanguage)));
     panel_->setAlwaysOnTop(platform_.settings.boolean(Key::selectionWindowAlwaysOnTop));
-    panel_->present();
+    panel_->present(std::move(makeContent));
+}
+
+void AppServices::translateScreenRegion()
+{
+    if (!choosingRegion_)
+        regionTask();
+}
+
+QCoro::Task<void> AppServices::regionTask()
+{
+    choosingRegion_ = true;
+    // The language data loads while the user chooses.
+    try {
+        platform_.recognizer.prepare(ContentController::recognitionData(platform_.settings, platform_.recognizer));
+    } catch (const Error &) {
+        // The panel will say what is missing.
+    }
+    ScreenRegion region;
+    try {
+        const std::optional<QImage> image = co_await platform_.screen.selectRegion({});
+        choosingRegion_ = false;
+        if (!image)
+            co_return; // the user cancelled
+        region.image = *image;
+    } catch (const CancelledError &) {
+        choosingRegion_ = false;
+        co_return;
+    } catch (const Error &error) {
+        choosingRegion_ = false;
+        region.failure = error.description();
+    }
+    showRegion(std::move(region));
+}
+
+void AppServices::showRegion(ScreenRegion region)
+{
+    presentPanel([this, region](std::function<void()> captured) {
+        return makeContentView(true, std::move(captured), nullptr, region);
+    });
 }
 
 void AppServices::setAlwaysOnTop(bool onTop)
@@ -214,14 +247,6 @@ void AppServices::refreshAppleLanguages()
         return;
     systemLanguageCodes_ = codes;
     Q_EMIT systemLanguageCodesChanged();
-}
-
-void AppServices::setShortcutError(const QString &value)
-{
-    if (shortcutError_ == value)
-        return;
-    shortcutError_ = value;
-    Q_EMIT shortcutErrorChanged();
 }
 
 } // namespace tolvi

@@ -33,6 +33,11 @@ void ApplicationBus::TranslateSelection()
     Q_EMIT translateSelectionRequested();
 }
 
+void ApplicationBus::TranslateScreenRegion()
+{
+    Q_EMIT translateScreenRegionRequested();
+}
+
 void ApplicationBus::ShowMainWindow()
 {
     Q_EMIT showMainWindowRequested();

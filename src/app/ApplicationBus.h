@@ -24,11 +24,13 @@ public:
 
 public Q_SLOTS:
     Q_SCRIPTABLE void TranslateSelection();
+    Q_SCRIPTABLE void TranslateScreenRegion();
     Q_SCRIPTABLE void ShowMainWindow();
     Q_SCRIPTABLE void OpenSettings();
 
 Q_SIGNALS:
     void translateSelectionRequested();
+    void translateScreenRegionRequested();
     void showMainWindowRequested();
     void openSettingsRequested();
 };

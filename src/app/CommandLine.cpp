@@ -74,6 +74,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
             command.engine = engine;
         } else if (argument == QLatin1String("--translate-selection")) {
             command.mode = Mode::translateSelection;
+        } else if (argument == QLatin1String("--translate-region")) {
+            command.mode = Mode::translateRegion;
         } else if (argument == QLatin1String("--background")) {
             command.background = true;
         }
@@ -96,6 +98,10 @@ QString CommandLine::usage()
         "  --translate-selection       the running Tolvi opens the selection panel for the\n"
         "                              text selected in the application in front (for the\n"
         "                              desktop's own keyboard shortcut settings)\n"
+        "  --translate-region          the running Tolvi lets the user choose a region of\n"
+        "                              the screen and translates the text in it (X11: drag\n"
+        "                              a rectangle, Esc cancels, Enter takes the screen;\n"
+        "                              Wayland: the desktop's screenshot dialog)\n"
         "  --background                start without the main window (login launch)\n"
         "  --translate TEXT            print the translation of TEXT (- reads standard input)\n"
         "      --from CODE             source language, a code such as en or zh-Hans, or auto\n"

@@ -16,6 +16,7 @@ struct CommandLine {
         headlessBenchmark,  // --benchmark-output PATH [--hymt]
         translate,          // --translate TEXT [--from CODE] [--to CODE] [--engine ENGINE]
         translateSelection, // --translate-selection: the running instance opens its panel
+        translateRegion,    // --translate-region: the running instance lets the user choose a region
         help,
         version,
         invalid,

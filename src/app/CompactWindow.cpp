@@ -50,10 +50,15 @@ QSize CompactWindow::panelSize(const QScreen *screen)
 
 void CompactWindow::present()
 {
+    present(makeContent_);
+}
+
+void CompactWindow::present(const ContentFactory &makeContent)
+{
     // A fresh translation window each time: it reads the selection of now.
     delete content_;
     const QPointer<CompactWindow> self(this);
-    content_ = makeContent_([self] {
+    content_ = makeContent([self] {
         if (self && self->isVisible() && !self->isMinimized())
             self->comeForward();
     });

@@ -39,6 +39,9 @@ public:
     static QSize panelSize(const QScreen *screen);
 
     void present();
+    // Shows a translation window made by `makeContent` this time (the text of a region
+    // of the screen instead of the selection).
+    void present(const ContentFactory &makeContent);
     void setAlwaysOnTop(bool onTop);
     ContentView *content() const { return content_; }
 

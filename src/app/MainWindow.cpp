@@ -63,9 +63,10 @@ MainWindow::MainWindow(AppServices &services, std::function<bool()> keepsRunning
 
     selectionMenu_ = menuBar()->addMenu(QString());
     translateSelection_ = selectionMenu_->addAction(QString(), &services_, &AppServices::showSelectionPanel);
+    translateRegion_ = selectionMenu_->addAction(QString(), &services_, &AppServices::translateScreenRegion);
 
     connect(&services_.settings(), &SettingsStore::changed, this, [this](SettingsStore::Key key) {
-        if (key == Key::interfaceLanguage || key == Key::translationShortcut)
+        if (key == Key::interfaceLanguage || key == Key::translationShortcut || key == Key::regionShortcut)
             retitle();
     });
     retitle();
@@ -91,6 +92,11 @@ void MainWindow::retitle()
     translateSelection_->setShortcut(choice == QLatin1String("none")    ? QKeySequence()
                                      : choice == QLatin1String("space") ? QKeySequence(QStringLiteral("Ctrl+Alt+Space"))
                                                                         : QKeySequence(QStringLiteral("Ctrl+Alt+T")));
+    translateRegion_->setText(text("翻译屏幕区域…"));
+    const QString regionChoice = services_.settings().string(Key::regionShortcut);
+    translateRegion_->setShortcut(regionChoice == QLatin1String("none") ? QKeySequence()
+                                  : regionChoice == QLatin1String("o")  ? QKeySequence(QStringLiteral("Ctrl+Alt+O"))
+                                                                        : QKeySequence(QStringLiteral("Ctrl+Alt+R")));
 }
 
 void MainWindow::refreshEngines()

@@ -13,8 +13,9 @@ namespace tolvi {
 class AppServices;
 class ContentView;
 
-// The main window: the translation window in its full form, and the menus — the
-// application menu, "翻译引擎" (the engine of the window, while it is idle) and "翻译".
+// The main window: the translation window in its full form (which also takes images,
+// dropped or pasted), and the menus — the application menu, "翻译引擎" (the engine of the
+// window, while it is idle) and "翻译".
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:
@@ -43,6 +44,7 @@ private:
     QAction *quit_;
     std::array<QAction *, 3> engines_;
     QAction *translateSelection_;
+    QAction *translateRegion_;
 };
 
 } // namespace tolvi

@@ -28,6 +28,7 @@ TrayItem::TrayItem(AppServices &services, std::function<void()> showMainWindow)
     , trayWatcher_(watcherService, QDBusConnection::sessionBus(), QDBusServiceWatcher::WatchForRegistration)
 {
     translateSelection_ = menu_.addAction(QString(), &services_, &AppServices::showSelectionPanel);
+    translateRegion_ = menu_.addAction(QString(), &services_, &AppServices::translateScreenRegion);
     mainWindow_ = menu_.addAction(QString(), this, std::move(showMainWindow));
     settings_ = menu_.addAction(QString(), &services_, &AppServices::openSettings);
     menu_.addSeparator();
@@ -90,6 +91,7 @@ void TrayItem::retitle()
     const QString language = services_.settings().string(Key::interfaceLanguage);
     const auto text = [&language](const char *key) { return AppLocalization::text(QString::fromUtf8(key), language); };
     translateSelection_->setText(text("翻译选中文字"));
+    translateRegion_->setText(text("翻译屏幕区域…"));
     mainWindow_->setText(text("显示主窗口"));
     settings_->setText(text("设置…"));
     quit_->setText(text("退出 Tolvi"));

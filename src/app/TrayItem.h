@@ -15,7 +15,7 @@ class CompactWindow;
 // Tolvi's item in the desktop's tray (StatusNotifierItem where a host registered,
 // XEmbed otherwise): activating it opens a translation window of the panel's size in
 // the middle of the screen, which reads the selection at once; its menu offers the
-// panel, the main window, the Settings and Quit. Where the desktop has no tray yet, the
+// panel, a region of the screen, the main window, the Settings and Quit. Where the desktop has no tray yet, the
 // item waits and appears with the tray.
 //
 // Qt decides once, when the first tray icon is made (or asked about), whether the
@@ -47,6 +47,7 @@ private:
     QDBusServiceWatcher trayWatcher_;
     QMenu menu_;
     QAction *translateSelection_;
+    QAction *translateRegion_;
     QAction *mainWindow_;
     QAction *settings_;
     QAction *quit_;

@@ -16,6 +16,7 @@
 #include "platform/SystemPackageInstaller.h"
 #include "platform/crash/CrashHandler.h"
 #include "platform/crash/LinuxCrashDiagnostics.h"
+#include "recognition/TextRecognizer.h"
 #include "runtime/NativeRuntimePaths.h"
 #include "runtime/RuntimeStateFiles.h"
 #include "ui/common/WindowAppearance.h"
@@ -130,6 +131,7 @@ int main(int argc, char *argv[])
     }
     case Mode::application:
     case Mode::translateSelection:
+    case Mode::translateRegion:
         break;
     }
 
@@ -145,8 +147,10 @@ int main(int argc, char *argv[])
     // One instance per session: a second start hands its request to the first.
     tolvi::ApplicationBus bus;
     const bool selection = command.mode == Mode::translateSelection;
+    const bool region = command.mode == Mode::translateRegion;
     if (!bus.registerInstance()
         && tolvi::ApplicationBus::callRunningInstance(selection ? QStringLiteral("TranslateSelection")
+                                                      : region  ? QStringLiteral("TranslateScreenRegion")
                                                                 : QStringLiteral("ShowMainWindow")))
         return 0;
 
@@ -157,6 +161,7 @@ int main(int argc, char *argv[])
     tolvi::XdgAutostartEntry login(QCoreApplication::applicationFilePath());
     tolvi::SettingsStore &settings = tolvi::SettingsStore::shared();
     tolvi::LinuxCrashDiagnostics crashDiagnostics(tolvi::CrashHandler::defaultSpoolFolder());
+    tolvi::TextRecognizer recognizer;
     tolvi::CrashReporterConfiguration crashReports;
     crashReports.endpoint = QUrl(QStringLiteral(TOLVI_CRASH_REPORT_ENDPOINT));
     tolvi::UpdateWindowController updatePrompts(settings);
@@ -167,7 +172,8 @@ int main(int argc, char *argv[])
                                               {settings, updatePrompts, installer, tolvi::displayVersion()});
     };
     tolvi::AppServices services({settings, &network, systemTranslation, desktop, files, desktop.shortcut(), login,
-                                 crashDiagnostics, crashReports, tolvi::UpdateConfiguration::fromBuild(), makeUpdater},
+                                 crashDiagnostics, desktop.regionShortcut(), desktop.screenCapture(), recognizer,
+                                 crashReports, tolvi::UpdateConfiguration::fromBuild(), makeUpdater},
                                 arguments);
     tolvi::CrashReporter &reporter = services.crashReporter();
     QObject::connect(&reporter, &tolvi::CrashReporter::isEnabledChanged,
@@ -179,14 +185,18 @@ int main(int argc, char *argv[])
 
     QObject::connect(&bus, &tolvi::ApplicationBus::translateSelectionRequested, &services,
                      &tolvi::AppServices::showSelectionPanel, Qt::QueuedConnection);
+    QObject::connect(&bus, &tolvi::ApplicationBus::translateScreenRegionRequested, &services,
+                     &tolvi::AppServices::translateScreenRegion, Qt::QueuedConnection);
     QObject::connect(&bus, &tolvi::ApplicationBus::showMainWindowRequested, &window, &tolvi::MainWindow::bringForward,
                      Qt::QueuedConnection);
     QObject::connect(&bus, &tolvi::ApplicationBus::openSettingsRequested, &services, &tolvi::AppServices::openSettings,
                      Qt::QueuedConnection);
 
-    if (!command.background && !selection)
+    if (!command.background && !selection && !region)
         window.show();
     if (selection)
         QTimer::singleShot(0, &services, &tolvi::AppServices::showSelectionPanel);
+    if (region)
+        QTimer::singleShot(0, &services, &tolvi::AppServices::translateScreenRegion);
     return QApplication::exec();
 }

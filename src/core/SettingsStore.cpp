@@ -37,8 +37,9 @@ const Definition &definition(SettingsStore::Key key)
         {"SUAutomaticallyUpdate", false},
         {"SUSkippedVersion", QString()},
         {"localModelServer", QString()},
+        {"regionShortcut", QStringLiteral("none")},
     };
-    static_assert(std::size(definitions) == std::size_t(SettingsStore::Key::localModelServer) + 1);
+    static_assert(std::size(definitions) == std::size_t(SettingsStore::Key::regionShortcut) + 1);
     return definitions[std::size_t(key)];
 }
 

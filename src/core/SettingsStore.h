@@ -40,6 +40,7 @@ public:
         updateAutomaticDownloads,
         updateSkippedVersion, // the update the user chose to skip, by its version
         localModelServer,     // the distribution's llama-server to run; empty: the build's path
+        regionShortcut,       // the shortcut that translates a region of the screen: "none", "r", "o"
     };
 
     explicit SettingsStore(const QString &iniFile, QObject *parent = nullptr);

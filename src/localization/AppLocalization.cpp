@@ -129,6 +129,9 @@ const QList<MessagePattern> &messagePatterns()
         {QRegularExpression(QStringLiteral("^(.*) · 系统选区$")), QStringLiteral("%@ · 系统选区"), false},
         {QRegularExpression(QStringLiteral("^(.*) · 自动复制选区（已更新剪贴板）$")),
          QStringLiteral("%@ · 自动复制选区（已更新剪贴板）"), false},
+        // The package that brings missing text recognition data.
+        {QRegularExpression(QStringLiteral("^缺少文字识别的语言数据。请安装 Debian 软件包 ([a-z0-9.+-]+)。$")),
+         QStringLiteral("缺少文字识别的语言数据。请安装 Debian 软件包 %@。"), false},
     };
     return patterns;
 }

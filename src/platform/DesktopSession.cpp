@@ -4,16 +4,19 @@
 #include "platform/GlobalShortcut.h"
 #include "platform/PanelKeyboard.h"
 #include "platform/QtClipboard.h"
+#include "platform/ScreenCapture.h"
 #include "platform/atspi/AtspiAccessibilityPermission.h"
 #include "platform/atspi/AtspiApplicationWatcher.h"
 #include "platform/atspi/AtspiFocusedElementReader.h"
 #include "platform/portal/PortalGlobalShortcut.h"
 #include "platform/wayland/KWinPanelKeyboard.h"
+#include "platform/portal/PortalScreenshot.h"
 #include "platform/wayland/WaylandPrimarySelection.h"
 #include "platform/x11/X11ApplicationWatcher.h"
 #include "platform/x11/X11CopyKeystroke.h"
 #include "platform/x11/X11GlobalShortcut.h"
 #include "platform/x11/X11PrimarySelection.h"
+#include "platform/x11/X11ScreenCapture.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -60,6 +63,15 @@ public:
     bool isOffered() const override { return false; }
 };
 
+class NoScreenCapture final : public ScreenCapture {
+public:
+    QCoro::Task<std::optional<QImage>> selectRegion(CancellationToken) override
+    {
+        throw ScreenCaptureError(ScreenCaptureError::Code::notOffered);
+        co_return std::nullopt;
+    }
+};
+
 } // namespace
 
 DesktopSession::DesktopSession(const QString &ownIdentifier)
@@ -82,6 +94,8 @@ DesktopSession::DesktopSession(const QString &ownIdentifier)
         keystroke_ = std::make_unique<NoKeystroke>();
         shortcut_ = std::make_unique<NoGlobalShortcut>();
         panelKeyboard_ = std::make_unique<DesktopDecidesKeyboard>();
+        regionShortcut_ = std::make_unique<NoGlobalShortcut>();
+        screenCapture_ = std::make_unique<NoScreenCapture>();
     }
 }
 
@@ -94,6 +108,8 @@ void DesktopSession::makeX11Services(const QString &ownIdentifier)
     keystroke_ = std::make_unique<X11CopyKeystroke>();
     shortcut_ = std::make_unique<X11GlobalShortcut>();
     panelKeyboard_ = std::make_unique<DesktopDecidesKeyboard>();
+    regionShortcut_ = std::make_unique<X11GlobalShortcut>();
+    screenCapture_ = std::make_unique<X11ScreenCapture>();
     kind_ = Kind::x11;
 }
 
@@ -107,6 +123,9 @@ void DesktopSession::makeWaylandServices(const QString &ownIdentifier)
         panelKeyboard_ = std::move(kwin);
     else
         panelKeyboard_ = std::make_unique<DesktopDecidesKeyboard>();
+    regionShortcut_ =
+        std::make_unique<PortalGlobalShortcut>(QDBusConnection::sessionBus(), PortalGlobalShortcut::regionAction());
+    screenCapture_ = std::make_unique<PortalScreenshot>(QDBusConnection::sessionBus());
     kind_ = Kind::wayland;
 }
 

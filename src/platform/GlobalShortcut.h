@@ -5,8 +5,8 @@
 
 namespace tolvi {
 
-// A key combination of the whole desktop, Control+Alt with T or Space, that reaches
-// Tolvi whichever application has the keyboard. Statuses are 0 for success, otherwise
+// A key combination of the whole desktop, Control+Alt with a letter or Space, that
+// reaches Tolvi whichever application has the keyboard. Statuses are 0 for success, otherwise
 // a number that tells the failure (shown to the user).
 //
 // Some desktops bind the shortcut themselves, later and perhaps to another trigger than
@@ -15,7 +15,7 @@ namespace tolvi {
 class GlobalShortcut : public QObject {
     Q_OBJECT
 public:
-    enum class Key { t, space };
+    enum class Key { t, space, r, o };
 
     using QObject::QObject;
 

@@ -2,12 +2,17 @@
 // shortcut's messages, the panel's size, title and floating.
 #include "app/AppServices.h"
 #include "app/CompactWindow.h"
+#include "app/MainWindow.h"
+#include "app/TrayItem.h"
 #include "core/SettingsStore.h"
 #include "platform/ApertiumTranslation.h"
 #include "platform/DesktopSession.h"
 #include "platform/FileManager.h"
 #include "platform/GlobalShortcut.h"
 #include "platform/LoginItem.h"
+#include "platform/ScreenCapture.h"
+#include "recognition/TextRecognizer.h"
+#include "core/NextEmission.h"
 
 #include "localization/AppLocalization.h"
 #include "ui/settings/SettingsController.h"
@@ -16,12 +21,15 @@
 
 #include "support/ScriptedCrashDiagnostics.h"
 #include "support/TestEnvironment.h"
+#include "support/TextImages.h"
 #include "support/WidgetInspection.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QLayout>
 #include <QRegularExpression>
 #include <QGuiApplication>
@@ -40,6 +48,7 @@
 namespace tolvi {
 namespace {
 
+using namespace std::chrono_literals;
 using Key = SettingsStore::Key;
 using test::choose;
 
@@ -48,7 +57,9 @@ public:
     int installHandler() override { return installStatus; }
     int registerKey(Key key) override
     {
-        registrations.append(key == Key::space ? QStringLiteral("space") : QStringLiteral("t"));
+        static const QStringList names{QStringLiteral("t"), QStringLiteral("space"), QStringLiteral("r"),
+                                       QStringLiteral("o")};
+        registrations.append(names[int(key)]);
         return registerStatus;
     }
     void unregisterKey() override { registrations.append(QStringLiteral("-")); }
@@ -71,6 +82,35 @@ public:
     QStringList registrations;
 };
 
+// A region of the screen as the test chooses it: a picture, the user's cancel or a
+// failure, answered at once or once the test opens the gate.
+class ScriptedScreen final : public QObject, public ScreenCapture {
+    Q_OBJECT
+public:
+    QCoro::Task<std::optional<QImage>> selectRegion(CancellationToken) override
+    {
+        ++requests;
+        if (held)
+            co_await NextEmission(this, &ScriptedScreen::opened);
+        if (failure)
+            throw ScreenCaptureError(*failure);
+        co_return region;
+    }
+    void open()
+    {
+        held = false;
+        Q_EMIT opened();
+    }
+
+    std::optional<QImage> region;
+    std::optional<ScreenCaptureError::Code> failure;
+    bool held = false;
+    int requests = 0;
+
+Q_SIGNALS:
+    void opened();
+};
+
 class NoFileManager final : public FileManager {
 public:
     void openFolder(const QString &) override {}
@@ -86,6 +126,7 @@ protected:
         runtime.dataDirectory = configuration.filePath(QStringLiteral("data"));
         services = std::make_unique<AppServices>(
             AppServices::Platform{settings, &network, apertium, desktop, files, shortcut, login, crashDiagnostics,
+                                  regionShortcut, screen, recognizer,
                                   test::keptIn(configuration.filePath(QStringLiteral("crash-reports.json")))},
             QStringList(), runtime);
         return *services;
@@ -98,6 +139,9 @@ protected:
     DesktopSession desktop{QStringLiteral("Tolvi")};
     NoFileManager files;
     ScriptedShortcut shortcut;
+    ScriptedShortcut regionShortcut;
+    ScriptedScreen screen;
+    TextRecognizer recognizer;
     XdgAutostartEntry login{QStringLiteral("tolvi"), configuration.filePath(QStringLiteral("autostart"))};
     test::ScriptedCrashDiagnostics crashDiagnostics;
     std::unique_ptr<AppServices> services;
@@ -154,6 +198,98 @@ TEST_F(AppServicesTest, ADesktopThatBindsShortcutsItselfIsFollowed)
     settings.setString(Key::translationShortcut, QStringLiteral("none"));
     EXPECT_EQ(app.shortcutError(), QString()) << "no shortcut wanted, no problem";
     EXPECT_EQ(app.shortcutBinding(), QString());
+}
+
+TEST_F(AppServicesTest, TheRegionShortcutIsAShortcutOfItsOwn)
+{
+    const QString notOffered = QStringLiteral("此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译屏幕区域”操作或命令 tolvi --translate-region 设置快捷键。");
+    AppServices &app = make("translationShortcut=t\nregionShortcut=o\n");
+    EXPECT_EQ(regionShortcut.registrations, test::strings({"-", "o"}));
+    EXPECT_EQ(shortcut.registrations, test::strings({"-", "t"})) << "the selection's is left as it is";
+    settings.setString(Key::regionShortcut, QStringLiteral("r"));
+    EXPECT_EQ(regionShortcut.registrations.mid(2), test::strings({"-", "r"}));
+    EXPECT_EQ(shortcut.registrations.size(), 2);
+
+    regionShortcut.answer(false, QString());
+    EXPECT_EQ(app.regionShortcutError(), notOffered) << "it names its own command";
+    EXPECT_EQ(app.shortcutError(), QString());
+    settings.setString(Key::regionShortcut, QStringLiteral("none"));
+    EXPECT_EQ(app.regionShortcutError(), QString());
+
+    Q_EMIT regionShortcut.activated(QString());
+    EXPECT_TRUE(test::waitUntil([&] { return screen.requests == 1; })) << "pressing it lets the user choose a region";
+    EXPECT_EQ(app.panel(), nullptr) << "and nothing more, as the user cancelled";
+}
+
+TEST_F(AppServicesTest, TheRegionsTextIsTranslatedInThePanel)
+{
+    AppServices &app = make("translationSource=en\ntranslationTarget=es\n");
+    screen.region = test::TextImages::render({QStringLiteral("region"), QStringLiteral("Good morning, my friend."),
+                                             QStringLiteral("en"), QStringLiteral("DejaVu Sans"), 24, 1.0});
+    screen.held = true;
+    app.translateScreenRegion();
+    app.translateScreenRegion();
+    EXPECT_EQ(screen.requests, 1) << "one region at a time";
+    EXPECT_EQ(app.panel(), nullptr) << "the panel waits for the region";
+    screen.open();
+    ASSERT_TRUE(test::waitUntil([&] { return app.panel() && app.panel()->content(); }));
+    ContentController &window = app.panel()->content()->controller();
+    EXPECT_TRUE(window.readsScreen());
+    ASSERT_TRUE(test::waitUntil([&] { return window.output() == QStringLiteral("Buenos días, mi amigo."); }, 30s))
+        << window.output().toStdString() << " / " << window.status().toStdString();
+    EXPECT_EQ(window.text(), QStringLiteral("Good morning, my friend."));
+    ASSERT_TRUE(window.recognition().has_value());
+    EXPECT_EQ(window.recognition()->origin, ImageOrigin::screen);
+    EXPECT_EQ(window.recognition()->languages, QStringList{QStringLiteral("en")});
+    EXPECT_EQ(test::named<QLabel>(*app.panel()->content(), QStringLiteral("屏幕区域 · 识别语言：英语"))->isVisible(), true)
+        << "the panel says where the text came from";
+
+    // A refusal opens the panel with the reason; the user's cancel opens nothing.
+    screen.failure = ScreenCaptureError::Code::refused;
+    app.translateScreenRegion();
+    ASSERT_TRUE(test::waitUntil([&] { return app.panel()->content()->controller().status() == ScreenCaptureError(ScreenCaptureError::Code::refused).description(); }));
+    EXPECT_TRUE(app.panel()->content()->controller().text().isEmpty());
+}
+
+// The action of a menu's item, by their titles; null when there is none.
+QAction *itemOf(const QList<QAction *> &menus, const QString &menu, const QString &item)
+{
+    for (QAction *entry : menus) {
+        if (entry->text() != menu || !entry->menu())
+            continue;
+        for (QAction *action : entry->menu()->actions()) {
+            if (action->text() == item)
+                return action;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(AppServicesTest, TheMenuAndTheTrayOfferARegionOfTheScreen)
+{
+    AppServices &app = make("regionShortcut=o\n");
+    MainWindow window(app, [] { return true; });
+    QAction *region = itemOf(window.menuBar()->actions(), QStringLiteral("翻译"), QStringLiteral("翻译屏幕区域…"));
+    ASSERT_TRUE(region);
+    EXPECT_EQ(region->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+O"))) << "the same combination as the shortcut";
+    settings.setString(Key::regionShortcut, QStringLiteral("none"));
+    EXPECT_TRUE(region->shortcut().isEmpty());
+    region->trigger();
+    EXPECT_TRUE(test::waitUntil([&] { return screen.requests == 1; }));
+
+    TrayItem tray(app, [] {});
+    QAction *fromTray = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *menu = qobject_cast<QMenu *>(widget); menu && !fromTray) {
+            for (QAction *action : menu->actions()) {
+                if (action->text() == QStringLiteral("翻译屏幕区域…"))
+                    fromTray = action;
+            }
+        }
+    }
+    ASSERT_TRUE(fromTray) << "the tray's menu offers it too";
+    fromTray->trigger();
+    EXPECT_TRUE(test::waitUntil([&] { return screen.requests == 2; }));
 }
 
 TEST_F(AppServicesTest, ThePanelIsMadeOnceTitledAndFloatsAsTheSettingSays)
@@ -314,3 +450,5 @@ TEST(CompactWindowSize, FollowsTheScreensAvailableArea)
 
 } // namespace
 } // namespace tolvi
+
+#include "AppServicesTest.moc"

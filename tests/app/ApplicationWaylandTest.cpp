@@ -5,6 +5,7 @@
 #include "support/DesktopApplication.h"
 #include "support/PortalService.h"
 #include "support/TestEnvironment.h"
+#include "support/TextImages.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -187,6 +188,34 @@ TEST_F(ApplicationWaylandTest, TheTrayItemRegistersWithATrayThatStartsLaterAndAg
             << "Tolvi's item";
         tray.stop();
     }
+}
+
+TEST_F(ApplicationWaylandTest, ARegionComesThroughTheDesktopsScreenshotDialogOrItsRefusalIsSaid)
+{
+    test::PortalService portal;
+    QTemporaryDir pictures;
+    const QString picture = pictures.filePath(QStringLiteral("Screenshot.png"));
+    ASSERT_TRUE(test::TextImages::render({QStringLiteral("sign"), QStringLiteral("Good morning, my friend."),
+                                          QStringLiteral("en"), QStringLiteral("DejaVu Sans"), 28, 1.0})
+                    .save(picture));
+    portal.setScreenshot(picture);
+    ASSERT_TRUE(tolvi.start("translationSource=en\ntranslationTarget=es\n"));
+
+    const auto request = [&] { return tolvi.request({QStringLiteral("--translate-region")}) == 0; };
+    ASSERT_TRUE(request()) << "handed to the running Tolvi over D-Bus";
+    ASSERT_TRUE(waitUntil([&] { return tolvi.shown(QStringLiteral("译文")) == QStringLiteral("Buenos días, mi amigo."); }, 30s))
+        << tolvi.shown(QStringLiteral("译文")).value_or(QStringLiteral("no panel")).toStdString();
+    EXPECT_EQ(tolvi.shown(QStringLiteral("选中的原文")), QStringLiteral("Good morning, my friend."));
+    EXPECT_TRUE(tolvi.shown(QStringLiteral("屏幕区域 · 识别语言：英语")).has_value()) << "the panel says it came from the screen";
+    ASSERT_EQ(portal.screenshots().size(), 1);
+    EXPECT_EQ(portal.screenshots()[0].value(QStringLiteral("interactive")), QVariant(true))
+        << "the desktop's own dialog chooses the region";
+
+    const QString refused = QStringLiteral("桌面拒绝了屏幕截图。请在桌面的隐私设置中允许 Tolvi 截取屏幕，然后再试。");
+    portal.refuseNextScreenshot(2);
+    ASSERT_TRUE(request());
+    EXPECT_TRUE(waitUntil([&] { return tolvi.shown(refused).has_value(); }, 20s)) << "the panel says why";
+    EXPECT_EQ(tolvi.shown(QStringLiteral("选中的原文")), QString()) << "and shows no text";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "support/DesktopApplication.h"
 #include "support/TestEnvironment.h"
 #include "support/WebBrowser.h"
+#include "support/TextImages.h"
 #include "support/X11Desktop.h"
 
 #include <QClipboard>
@@ -14,7 +15,9 @@
 #include <QDBusInterface>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QProcess>
+#include <QRasterWindow>
 #include <QRect>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -32,6 +35,26 @@ using test::waitUntil;
 using test::xdotool;
 
 const QString panelTitle = QStringLiteral("选区翻译");
+const QString overlayTitle = QStringLiteral("拖动鼠标框选要翻译的文字 · Enter 选择整个屏幕 · Esc 取消");
+
+// A sentence shown only as pixels, as in a picture or a video: nothing reads it as text.
+class SentenceWindow final : public QRasterWindow {
+public:
+    SentenceWindow(const QString &text, QRect where)
+        : picture_(test::TextImages::render({QStringLiteral("sentence"), text, QStringLiteral("en"),
+                                             QStringLiteral("DejaVu Sans"), 40, 1.0}))
+    {
+        setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
+        setGeometry(QRect(where.topLeft(), picture_.size()));
+        show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).drawImage(0, 0, picture_); }
+
+private:
+    QImage picture_;
+};
 
 class ApplicationX11Test : public testing::Test {
 protected:
@@ -272,6 +295,53 @@ TEST_F(ApplicationX11Test, TheShortcutOverAWebPageTranslatesWhatIsSelectedThere)
     EXPECT_FALSE(sourceShown().contains(WebBrowser::password));
 
     EXPECT_EQ(desktop.watcher.frontmost()->processId, browser.pid()) << "the browser keeps the keyboard";
+}
+
+TEST_F(ApplicationX11Test, ARegionDraggedOverASentenceShowsItTranslated)
+{
+    SentenceWindow sentence(QStringLiteral("Good morning, my friend."), QRect(100, 150, 0, 0));
+    ASSERT_TRUE(waitUntil([&] { return sentence.isExposed(); }));
+    QGuiApplication::clipboard()->setText(QStringLiteral("the clipboard before"));
+    start("translationSource=en\ntranslationTarget=es\n", {QStringLiteral("--background")});
+
+    EXPECT_EQ(runAgain({QStringLiteral("--translate-region")}), 0);
+    ASSERT_TRUE(waitUntil([] { return !windows(overlayTitle).isEmpty(); }, 20s)) << "the overlay opens";
+    // Over the sentence and a little around it, as a person drags.
+    const QRect over = sentence.geometry().adjusted(-10, -8, 10, 8);
+    xdotool({QStringLiteral("mousemove"), QString::number(over.left()), QString::number(over.top()),
+             QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"),
+             QString::number(over.center().x()), QString::number(over.center().y()), QStringLiteral("mousemove"),
+             QString::number(over.right()), QString::number(over.bottom()), QStringLiteral("mouseup"),
+             QStringLiteral("1")});
+
+    const auto translated = [&] { return shown(QStringLiteral("译文")) == QStringLiteral("Buenos días, mi amigo."); };
+    ASSERT_TRUE(waitUntil(translated, 30s))
+        << shown(QStringLiteral("译文")).value_or(QStringLiteral("no panel")).toStdString() << " / "
+        << shown(QStringLiteral("选中的原文")).value_or(QString()).toStdString();
+    EXPECT_EQ(shown(QStringLiteral("选中的原文")), QStringLiteral("Good morning, my friend."));
+    EXPECT_TRUE(shown(QStringLiteral("屏幕区域 · 识别语言：英语")).has_value()) << "the panel says it came from the screen";
+    EXPECT_EQ(windows(panelTitle).size(), 1);
+    EXPECT_TRUE(windows(overlayTitle).isEmpty()) << "the overlay is gone";
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("the clipboard before"));
+}
+
+TEST_F(ApplicationX11Test, EscapeInTheOverlayLeavesNothingOpen)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("the clipboard before"));
+    start("translationSource=en\ntranslationTarget=es\n", {QStringLiteral("--background")});
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(runAgain({QStringLiteral("--translate-region")}), 0);
+        ASSERT_TRUE(waitUntil([] { return !windows(overlayTitle).isEmpty(); }, 20s)) << "round " << round;
+        // It takes the keyboard once the X server shows it: Escape until it goes.
+        ASSERT_TRUE(waitUntil([] {
+            xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+            return waitUntil([] { return windows(overlayTitle).isEmpty(); }, 1s);
+        })) << "Escape closes the overlay";
+    }
+    // The second overlay came after the first had ended: had it opened anything, it
+    // would be there.
+    EXPECT_TRUE(windows(panelTitle).isEmpty());
+    EXPECT_TRUE(windows(QStringLiteral("Tolvi")).isEmpty());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("the clipboard before"));
 }
 

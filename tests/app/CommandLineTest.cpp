@@ -32,6 +32,7 @@ TEST(CommandLine, ReadsWhatTolviWasStartedToDo)
         {{"--benchmark-output", "out.json"}, Mode::headlessBenchmark},
         {{"--hymt", "--benchmark-output", "out.json"}, Mode::headlessBenchmark},
         {{"--translate-selection"}, Mode::translateSelection},
+        {{"--translate-region"}, Mode::translateRegion},
         {{"--translate", "Hello"}, Mode::translate},
         {{"--help"}, Mode::help},
         {{"-h", "--translate", "x"}, Mode::help},

@@ -30,7 +30,7 @@ TEST_F(SettingsStoreTest, AbsentKeysGiveTheirDefaults)
     } strings[] = {
         {Key::translationEngine, "apple"},  {Key::translationSource, "en"},       {Key::translationTarget, "zh-Hans"},
         {Key::interfaceLanguage, "zh-Hans"}, {Key::translationTheme, "system"}, {Key::translationShortcut, "none"},
-        {Key::rephraseStyle, "proofreading"}, {Key::localModelServer, ""},
+        {Key::rephraseStyle, "proofreading"}, {Key::localModelServer, ""}, {Key::regionShortcut, "none"},
     };
     for (const auto &c : strings)
         EXPECT_EQ(store.string(c.key), QLatin1String(c.value)) << SettingsStore::name(c.key).toStdString();

@@ -159,8 +159,10 @@ TEST(StringTablesTest, AssembledMessagesRenderInEveryLanguage)
         EXPECT_TRUE(status.contains(QStringLiteral("503"))) << status.toStdString();
         const QString source = shown(QStringLiteral("Gedit · 系统选区"));
         EXPECT_TRUE(source.contains(QStringLiteral("Gedit"))) << source.toStdString();
+        const QString missing = shown(QStringLiteral("缺少文字识别的语言数据。请安装 Debian 软件包 tesseract-ocr-chi-sim。"));
+        EXPECT_TRUE(missing.contains(QStringLiteral("tesseract-ocr-chi-sim"))) << missing.toStdString();
         if (!writesWithHan(language)) {
-            for (const QString &message : {failure, measured, status, source})
+            for (const QString &message : {failure, measured, status, source, missing})
                 EXPECT_FALSE(hasChinese(message)) << message.toStdString();
         }
     }

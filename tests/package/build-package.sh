@@ -33,18 +33,20 @@ fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for library in libqt6widgets6 libqt6network6 libssl3 libopencc1.1 libcld2-0 libarchive13 libapt-pkg6.0; do
+for library in libqt6widgets6 libqt6network6 libssl3 libopencc1.1 libcld2-0 libarchive13 libapt-pkg6.0 libtesseract5; do
     printf '%s\n' "$depends" | grep -q "$library" || fail "Depends lacks $library"
 done
 # Only what Debian 12 has: the runtime's own C library is not a dependency.
 apt-get install --simulate -qq "$deb" >/dev/null 2>"$out/simulate.log" || { cat "$out/simulate.log"; fail "not installable here"; }
 echo "package: $(du -h "$deb" | cut -f1), installed size $(dpkg-deb -f "$deb" Installed-Size) KiB"
-[ "$(dpkg-deb -f "$deb" Recommends)" = "apertium, apertium-eng-spa, qt6-wayland, wl-clipboard, pkexec" ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
+[ "$(dpkg-deb -f "$deb" Recommends)" = "apertium, apertium-eng-spa, qt6-wayland, wl-clipboard, pkexec, tesseract-ocr-eng, tesseract-ocr-chi-sim, tesseract-ocr-chi-tra, tesseract-ocr-jpn, tesseract-ocr-kor" ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 [ -z "$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E 'preinst|postinst|prerm|postrm')" ] || fail "maintainer scripts"
 
 desktop-file-validate "$root/usr/share/applications/org.tolvi.Tolvi.desktop"
 grep -qx 'Exec=tolvi --translate-selection' "$root/usr/share/applications/org.tolvi.Tolvi.desktop" \
     || fail "no TranslateSelection action"
+grep -qx 'Exec=tolvi --translate-region' "$root/usr/share/applications/org.tolvi.Tolvi.desktop" \
+    || fail "no TranslateRegion action"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.tolvi.Tolvi.metainfo.xml"
 
 # lintian's own exit status counts its errors only.

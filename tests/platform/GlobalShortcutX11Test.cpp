@@ -6,6 +6,8 @@
 #include "support/DesktopApplication.h"
 #include "support/TestEnvironment.h"
 
+#include <utility>
+
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -111,6 +113,27 @@ TEST(GlobalShortcutX11, SwitchingTheCombinationMovesTheGrab)
     EXPECT_TRUE(other.canGrabEveryVariant(keysymT));
     EXPECT_FALSE(other.canGrabEveryVariant(keysymSpace));
     other.releaseAll();
+}
+
+TEST(GlobalShortcutX11, TheSelectionsAndTheRegionsShortcutsEachTakeTheirOwnCombination)
+{
+    X11GlobalShortcut selection;
+    X11GlobalShortcut region;
+    QSignalSpy selections(&selection, &GlobalShortcut::activated);
+    QSignalSpy regions(&region, &GlobalShortcut::activated);
+    ASSERT_EQ(selection.installHandler(), 0);
+    ASSERT_EQ(region.installHandler(), 0);
+    ASSERT_EQ(selection.registerKey(Key::t), 0);
+    for (const auto &[key, keys] : {std::pair{Key::r, "ctrl+alt+r"}, std::pair{Key::o, "ctrl+alt+o"}}) {
+        SCOPED_TRACE(keys);
+        ASSERT_EQ(region.registerKey(key), 0);
+        const qsizetype before = selections.size();
+        // Keys arrive in order: once the second press reached the selection's, the first was handled.
+        xdotool({QStringLiteral("key"), QString::fromLatin1(keys)});
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+t")});
+        ASSERT_TRUE(test::waitUntil([&] { return selections.size() == before + 1; }));
+        EXPECT_EQ(regions.size(), before + 1) << "the region's press reached the region's shortcut only";
+    }
 }
 
 } // namespace

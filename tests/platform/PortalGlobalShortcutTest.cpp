@@ -168,6 +168,33 @@ TEST(PortalGlobalShortcutTest, AnActivationReachesTolviOnceAndOnlyFromItsSession
     EXPECT_EQ(emitted.activations, (QStringList{QStringLiteral("token-1"), QString()}));
 }
 
+TEST(PortalGlobalShortcutTest, TheRegionsShortcutIsBoundBesideTheSelectionsAndAnswersOnlyItsOwnActivations)
+{
+    PrivateBus bus;
+    PortalService portal(bus);
+    Emissions selectionEmitted;
+    Emissions regionEmitted;
+    const auto selection = makeShortcut(bus.connect(), selectionEmitted);
+    auto region = std::make_unique<PortalGlobalShortcut>(bus.connect(), PortalGlobalShortcut::regionAction());
+    QObject::connect(region.get(), &GlobalShortcut::activated, region.get(),
+                     [&regionEmitted](const QString &token) { regionEmitted.activations.append(token); });
+    const std::optional<QString> selectionSession = bindKey(*selection, portal, Key::t, QStringLiteral("Ctrl+Alt+T"));
+    const std::optional<QString> regionSession = bindKey(*region, portal, Key::r, QStringLiteral("Ctrl+Alt+R"));
+    ASSERT_TRUE(selectionSession && regionSession);
+    EXPECT_NE(*selectionSession, *regionSession) << "a session each";
+    const QVariantMap binding = portal.bindings().constLast();
+    EXPECT_EQ(binding.value(QStringLiteral("id")).toString(), QStringLiteral("translate-region"));
+    EXPECT_EQ(binding.value(QStringLiteral("description")).toString(), AppLocalization::text(QStringLiteral("翻译屏幕区域…")));
+    EXPECT_EQ(binding.value(QStringLiteral("preferred_trigger")).toString(), QStringLiteral("CTRL+ALT+r"));
+
+    portal.activate(*selectionSession, shortcutId, QStringLiteral("selection"));
+    portal.activate(*regionSession, QStringLiteral("translate-region"), QStringLiteral("region"));
+    ASSERT_TRUE(waitUntil([&] { return !selectionEmitted.activations.isEmpty() && !regionEmitted.activations.isEmpty(); }));
+    EXPECT_EQ(selectionEmitted.activations, QStringList{QStringLiteral("selection")});
+    EXPECT_EQ(regionEmitted.activations, QStringList{QStringLiteral("region")});
+    EXPECT_EQ(PortalGlobalShortcut::preferredTrigger(Key::o), QStringLiteral("CTRL+ALT+o"));
+}
+
 TEST(PortalGlobalShortcutTest, AnotherKeyClosesTheSessionAndBindsInANewOne)
 {
     for (const bool unregisterFirst : {false, true}) {

@@ -12,7 +12,10 @@ public:
     QString shortcutError() const override { return problem; }
     QString shortcutBinding() const override { return binding; }
     bool hasTrayItem() const override { return trayItem; }
+    QString regionShortcutError() const override { return regionProblem; }
+    QString regionShortcutBinding() const override { return regionBinding; }
     void showSelectionPanel() override { ++panelsShown; }
+    void translateScreenRegion() override { ++regionsChosen; }
     void openSettings() override { ++settingsOpened; }
 
     void setCodes(const QSet<QString> &value)
@@ -34,10 +37,19 @@ public:
     }
 
     QSet<QString> codes{QStringLiteral("en"), QStringLiteral("es")};
+    void setRegionShortcutError(const QString &value)
+    {
+        regionProblem = value;
+        Q_EMIT regionShortcutErrorChanged();
+    }
+
     QString problem;
     QString binding;
     bool trayItem = true;
+    QString regionProblem;
+    QString regionBinding;
     int panelsShown = 0;
+    int regionsChosen = 0;
     int settingsOpened = 0;
 };
 

@@ -36,6 +36,8 @@ PortalService::PortalService(const QString &busAddress, QDBusConnection connecti
         arguments.append(QStringLiteral("--without-registry"));
     if (interfaces.bindsAtCreation)
         arguments.append(QStringLiteral("--binds-at-creation"));
+    if (!interfaces.screenshot)
+        arguments.append(QStringLiteral("--without-screenshot"));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
     process_.setProcessEnvironment(environment);
@@ -132,6 +134,21 @@ void PortalService::answerBeforeReply(bool before)
 void PortalService::closeSession(const QString &session)
 {
     control(QStringLiteral("CloseSession"), {QVariant::fromValue(QDBusObjectPath(session))});
+}
+
+void PortalService::setScreenshot(const QString &path)
+{
+    control(QStringLiteral("SetScreenshot"), {path});
+}
+
+void PortalService::refuseNextScreenshot(uint response)
+{
+    control(QStringLiteral("RefuseNextScreenshot"), {response});
+}
+
+QList<QVariantMap> PortalService::screenshots()
+{
+    return qdbus_cast<QList<QVariantMap>>(control(QStringLiteral("Screenshots")));
 }
 
 void PortalService::hold(const QString &method)

@@ -19,11 +19,12 @@ struct PortalInterfaces {
     // The generation of KDE Plasma 5.27's portal: shortcuts are bound when a session is
     // made, from its options (see tests/support/portal-service).
     bool bindsAtCreation = false;
+    bool screenshot = true;
 };
 
-// tests/support/portal-service: the desktop portal's global shortcuts played by a process
-// of our own on a private bus, steered and read through its control interface
-// (blocking calls from a connection of its own).
+// tests/support/portal-service: the desktop portal's global shortcuts and screenshots
+// played by a process of our own on a private bus, steered and read through its control
+// interface (blocking calls from a connection of its own).
 class PortalService {
 public:
     // Starts the service and waits until it owns the portal's name.
@@ -55,6 +56,12 @@ public:
     void setTrigger(const QString &trigger);
     void answerBeforeReply(bool before);
     void closeSession(const QString &session);
+    // The picture file the next screenshots answer with.
+    void setScreenshot(const QString &path);
+    // The next screenshot ends with this response (1: the user cancelled, 2: other).
+    void refuseNextScreenshot(uint response);
+    // Each Screenshot call's options ("interactive", "modal", ...) and its "parent_window".
+    QList<QVariantMap> screenshots();
     // Holds the answers of `method` until release().
     void hold(const QString &method);
     uint held();

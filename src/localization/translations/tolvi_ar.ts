@@ -124,6 +124,14 @@
         <translation>Tolvi %@ هو أحدث إصدار متوفر.</translation>
     </message>
     <message>
+        <source>⌃⌥O</source>
+        <translation>Ctrl+Alt+O</translation>
+    </message>
+    <message>
+        <source>⌃⌥R</source>
+        <translation>Ctrl+Alt+R</translation>
+    </message>
+    <message>
         <source>⌃⌥Space</source>
         <translation>Ctrl+Alt+مسافة</translation>
     </message>
@@ -256,6 +264,14 @@
         <translation>تشغيل</translation>
     </message>
     <message>
+        <source>图片 · 识别语言：%@</source>
+        <translation>صورة · لغة التعرّف: %@</translation>
+    </message>
+    <message>
+        <source>图片太大，无法识别。</source>
+        <translation>الصورة أكبر من أن يُتعرَّف عليها.</translation>
+    </message>
+    <message>
         <source>土耳其语</source>
         <translation>التركية</translation>
     </message>
@@ -334,6 +350,14 @@
     <message>
         <source>尚未检测</source>
         <translation>لم يُفحص بعد</translation>
+    </message>
+    <message>
+        <source>屏幕区域 · 识别语言：%@</source>
+        <translation>منطقة من الشاشة · لغة التعرّف: %@</translation>
+    </message>
+    <message>
+        <source>屏幕区域翻译快捷键</source>
+        <translation>اختصار ترجمة منطقة من الشاشة</translation>
     </message>
     <message>
         <source>已导入，尚未接入运行时</source>
@@ -416,6 +440,14 @@
         <translation>لا تتضمن التقارير أبدًا النص الأصلي أو الترجمات أو النص المحدد أو محتوى الحافظة أو عناوين البريد الإلكتروني أو معرّفات الأجهزة أو أسماء المستخدمين أو مسارات الملفات.</translation>
     </message>
     <message>
+        <source>拖动鼠标框选要翻译的文字 · Enter 选择整个屏幕 · Esc 取消</source>
+        <translation>اسحب فوق النص المراد ترجمته · Enter: الشاشة كاملة · Esc: إلغاء</translation>
+    </message>
+    <message>
+        <source>按快捷键后拖动鼠标框选屏幕上的文字，即可识别并翻译，适用于图片和无法选中的文字。</source>
+        <translation>اضغط الاختصار ثم اسحب فوق نص على الشاشة للتعرّف عليه وترجمته: للصور وللنص الذي لا يمكن تحديده.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>التشيكية</translation>
     </message>
@@ -426,6 +458,22 @@
     <message>
         <source>操作失败</source>
         <translation>فشلت العملية</translation>
+    </message>
+    <message>
+        <source>文字已识别，点击翻译开始。</source>
+        <translation>تم التعرّف على النص. انقر «ترجمة» للبدء.</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法加载语言数据。请重新安装 tesseract-ocr 的语言数据软件包。</source>
+        <translation>تعذّر على محرّك التعرّف على النص تحميل بيانات اللغة. أعد تثبيت حزم بيانات اللغة الخاصة بـ tesseract-ocr.</translation>
+    </message>
+    <message>
+        <source>文字识别超时。请选择较小的区域后再试。</source>
+        <translation>استغرق التعرّف على النص وقتًا طويلًا. اختر منطقة أصغر وأعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>无法截取屏幕。</source>
+        <translation>تعذّر التقاط الشاشة.</translation>
     </message>
     <message>
         <source>无法更改登录启动：</source>
@@ -446,6 +494,10 @@
     <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>تعذَّر رصد الاختصار (%ld).</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片。</source>
+        <translation>تعذّرت قراءة هذه الصورة.</translation>
     </message>
     <message>
         <source>日语</source>
@@ -488,6 +540,10 @@
         <translation>تشغِّل الخدمة المحلية نموذجًا مختلفًا عن نموذج Hy-MT2 المحدد. توقفت الترجمة.</translation>
     </message>
     <message>
+        <source>本机离线识别，图像不会离开这台电脑</source>
+        <translation>تعرّف دون اتصال؛ لا تغادر الصورة هذا الحاسوب أبدًا</translation>
+    </message>
+    <message>
         <source>权限</source>
         <translation>الأذونات</translation>
     </message>
@@ -502,6 +558,10 @@
     <message>
         <source>桌面已绑定：%@</source>
         <translation>عيَّنه سطح المكتب: %@</translation>
+    </message>
+    <message>
+        <source>桌面拒绝了屏幕截图。请在桌面的隐私设置中允许 Tolvi 截取屏幕，然后再试。</source>
+        <translation>رفض سطح المكتب لقطة الشاشة. اسمح لـ Tolvi بالتقاط لقطات للشاشة في إعدادات الخصوصية لسطح المكتب، ثم أعد المحاولة.</translation>
     </message>
     <message>
         <source>桌面未绑定快捷键。请重新选择快捷键，或在桌面的键盘设置中设置。</source>
@@ -600,6 +660,14 @@
         <translation>جارٍ جلب النص المحدد…</translation>
     </message>
     <message>
+        <source>正在识别文字</source>
+        <translation>جارٍ التعرّف على النص</translation>
+    </message>
+    <message>
+        <source>正在识别文字…</source>
+        <translation>جارٍ التعرّف على النص…</translation>
+    </message>
+    <message>
         <source>正在读取原应用的选中文字…</source>
         <translation>جارٍ قراءة النص المحدد في التطبيق المصدر…</translation>
     </message>
@@ -620,12 +688,24 @@
         <translation>لا يوفّر هذا التطبيق بعدُ لغة الهدف المحددة في Hy-MT2.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译屏幕区域”操作或命令 tolvi --translate-region 设置快捷键。</source>
+        <translation>لا يوفِّر سطح المكتب هذا اختصارات عامة للتطبيقات. في إعدادات لوحة المفاتيح لسطح المكتب، عيِّن اختصارًا للإجراء «ترجمة منطقة من الشاشة» أو للأمر tolvi --translate-region.</translation>
+    </message>
+    <message>
         <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。</source>
         <translation>لا يوفِّر سطح المكتب هذا اختصارات عامة للتطبيقات. في إعدادات لوحة المفاتيح لسطح المكتب، عيِّن اختصارًا للإجراء «ترجمة النص المحدد» أو للأمر tolvi --translate-selection.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供屏幕截图，无法翻译屏幕区域。</source>
+        <translation>لا يسمح سطح المكتب هذا للتطبيقات بالتقاط لقطات للشاشة، لذا لا يمكن ترجمة منطقة من الشاشة.</translation>
+    </message>
+    <message>
         <source>没有可读取的来源应用。请回到原应用选中文字，再点菜单栏翻译图标。</source>
         <translation>لا يوجد تطبيق مصدر للقراءة منه. ارجع إلى التطبيق وحدِّد النص، ثم انقر أيقونة Tolvi في علبة النظام على اللوحة.</translation>
+    </message>
+    <message>
+        <source>没有识别出文字。</source>
+        <translation>لم يُتعرَّف على أي نص.</translation>
     </message>
     <message>
         <source>没有读取到选中文字。此桌面不允许自动复制：请在支持辅助功能的应用中选中文字，或复制文字后在主窗口中翻译。</source>
@@ -780,12 +860,20 @@
         <translation>فشل الترميز: %@</translation>
     </message>
     <message>
+        <source>缺少文字识别的语言数据。请安装 Debian 软件包 %@。</source>
+        <translation>بيانات التعرّف على النص لهذه اللغة مفقودة. ثبِّت حزمة Debian التالية: %@.</translation>
+    </message>
+    <message>
         <source>翻译</source>
         <translation>ترجمة</translation>
     </message>
     <message>
         <source>翻译完成。</source>
         <translation>اكتملت الترجمة.</translation>
+    </message>
+    <message>
+        <source>翻译屏幕区域…</source>
+        <translation>ترجمة منطقة من الشاشة…</translation>
     </message>
     <message>
         <source>翻译引擎</source>
@@ -866,6 +954,14 @@
     <message>
         <source>设置…</source>
         <translation>الإعدادات…</translation>
+    </message>
+    <message>
+        <source>识别已取消。</source>
+        <translation>أُلغي التعرّف.</translation>
+    </message>
+    <message>
+        <source>识别结果可能有误，请核对原文后点击翻译。</source>
+        <translation>قد يحتوي النص المُتعرَّف عليه على أخطاء. راجعه ثم انقر «ترجمة».</translation>
     </message>
     <message>
         <source>诊断</source>
@@ -978,6 +1074,10 @@
     <message>
         <source>重新读取选区</source>
         <translation>إعادة قراءة التحديد</translation>
+    </message>
+    <message>
+        <source>重新选择屏幕区域</source>
+        <translation>اختيار منطقة أخرى</translation>
     </message>
     <message>
         <source>阿拉伯语</source>

@@ -124,6 +124,14 @@
         <translation>Tolvi %@ হল উপলভ্য সর্বশেষ সংস্করণ।</translation>
     </message>
     <message>
+        <source>⌃⌥O</source>
+        <translation>Ctrl+Alt+O</translation>
+    </message>
+    <message>
+        <source>⌃⌥R</source>
+        <translation>Ctrl+Alt+R</translation>
+    </message>
+    <message>
         <source>⌃⌥Space</source>
         <translation>Ctrl+Alt+স্পেস</translation>
     </message>
@@ -256,6 +264,14 @@
         <translation>শুরু করুন</translation>
     </message>
     <message>
+        <source>图片 · 识别语言：%@</source>
+        <translation>ছবি · শনাক্তকরণের ভাষা: %@</translation>
+    </message>
+    <message>
+        <source>图片太大，无法识别。</source>
+        <translation>ছবিটি শনাক্ত করার জন্য খুব বড়।</translation>
+    </message>
+    <message>
         <source>土耳其语</source>
         <translation>তুর্কী</translation>
     </message>
@@ -334,6 +350,14 @@
     <message>
         <source>尚未检测</source>
         <translation>চেক করা হয়নি</translation>
+    </message>
+    <message>
+        <source>屏幕区域 · 识别语言：%@</source>
+        <translation>স্ক্রিনের অংশ · শনাক্তকরণের ভাষা: %@</translation>
+    </message>
+    <message>
+        <source>屏幕区域翻译快捷键</source>
+        <translation>স্ক্রিনের অংশ অনুবাদের শর্টকাট</translation>
     </message>
     <message>
         <source>已导入，尚未接入运行时</source>
@@ -416,6 +440,14 @@
         <translation>রিপোর্টে কখনোই উৎস টেক্সট, অনুবাদ, নির্বাচিত টেক্সট, ক্লিপবোর্ডের বিষয়বস্তু, ইমেল ঠিকানা, ডিভাইস শনাক্তকারী, ব্যবহারকারীর নাম বা ফাইল পাথ থাকে না।</translation>
     </message>
     <message>
+        <source>拖动鼠标框选要翻译的文字 · Enter 选择整个屏幕 · Esc 取消</source>
+        <translation>অনুবাদের জন্য টেক্সটের ওপর দিয়ে টানুন · Enter: পুরো স্ক্রিন · Esc: বাতিল</translation>
+    </message>
+    <message>
+        <source>按快捷键后拖动鼠标框选屏幕上的文字，即可识别并翻译，适用于图片和无法选中的文字。</source>
+        <translation>শর্টকাট চাপুন, তারপর স্ক্রিনের টেক্সটের ওপর দিয়ে মাউস টেনে নিন, যাতে তা শনাক্ত করে অনুবাদ করা যায়: ছবি এবং নির্বাচন করা যায় না এমন টেক্সটের জন্য।</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>চেক</translation>
     </message>
@@ -426,6 +458,22 @@
     <message>
         <source>操作失败</source>
         <translation>কাজটি ব্যর্থ হয়েছে</translation>
+    </message>
+    <message>
+        <source>文字已识别，点击翻译开始。</source>
+        <translation>টেক্সট শনাক্ত হয়েছে। শুরু করতে “অনুবাদ করুন”-এ ক্লিক করুন।</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法加载语言数据。请重新安装 tesseract-ocr 的语言数据软件包。</source>
+        <translation>টেক্সট শনাক্তকরণ ইঞ্জিন ভাষার ডেটা লোড করতে পারেনি। tesseract-ocr-এর ভাষা ডেটা প্যাকেজগুলো আবার ইনস্টল করুন।</translation>
+    </message>
+    <message>
+        <source>文字识别超时。请选择较小的区域后再试。</source>
+        <translation>টেক্সট শনাক্ত করতে খুব বেশি সময় লেগেছে। একটি ছোট অংশ বেছে নিয়ে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>无法截取屏幕。</source>
+        <translation>স্ক্রিন ক্যাপচার করা যায়নি।</translation>
     </message>
     <message>
         <source>无法更改登录启动：</source>
@@ -446,6 +494,10 @@
     <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>শর্টকাট পর্যবেক্ষণ করা যাচ্ছে না (%ld)।</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片。</source>
+        <translation>এই ছবিটি পড়া যাচ্ছে না।</translation>
     </message>
     <message>
         <source>日语</source>
@@ -488,6 +540,10 @@
         <translation>স্থানীয় পরিষেবাটি নির্বাচিত Hy-MT2 মডেলের বদলে অন্য একটি মডেল চালাচ্ছে। অনুবাদ বন্ধ করা হয়েছে।</translation>
     </message>
     <message>
+        <source>本机离线识别，图像不会离开这台电脑</source>
+        <translation>অফলাইনে শনাক্তকরণ; ছবিটি কখনো এই কম্পিউটারের বাইরে যায় না</translation>
+    </message>
+    <message>
         <source>权限</source>
         <translation>অনুমতি</translation>
     </message>
@@ -502,6 +558,10 @@
     <message>
         <source>桌面已绑定：%@</source>
         <translation>ডেস্কটপ দ্বারা নির্ধারিত: %@</translation>
+    </message>
+    <message>
+        <source>桌面拒绝了屏幕截图。请在桌面的隐私设置中允许 Tolvi 截取屏幕，然后再试。</source>
+        <translation>ডেস্কটপ স্ক্রিনশট প্রত্যাখ্যান করেছে। ডেস্কটপের গোপনীয়তা সেটিংসে Tolvi-কে স্ক্রিনশট নেওয়ার অনুমতি দিন, তারপর আবার চেষ্টা করুন।</translation>
     </message>
     <message>
         <source>桌面未绑定快捷键。请重新选择快捷键，或在桌面的键盘设置中设置。</source>
@@ -600,6 +660,14 @@
         <translation>নির্বাচিত টেক্সট নেওয়া হচ্ছে…</translation>
     </message>
     <message>
+        <source>正在识别文字</source>
+        <translation>টেক্সট শনাক্ত করা হচ্ছে</translation>
+    </message>
+    <message>
+        <source>正在识别文字…</source>
+        <translation>টেক্সট শনাক্ত করা হচ্ছে…</translation>
+    </message>
+    <message>
         <source>正在读取原应用的选中文字…</source>
         <translation>উৎস অ্যাপের নির্বাচিত টেক্সট পড়া হচ্ছে…</translation>
     </message>
@@ -620,12 +688,24 @@
         <translation>এই অ্যাপ এখনও নির্বাচিত Hy-MT2 লক্ষ্য ভাষা সমর্থন করে না।</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译屏幕区域”操作或命令 tolvi --translate-region 设置快捷键。</source>
+        <translation>এই ডেস্কটপ অ্যাপগুলোকে গ্লোবাল শর্টকাট দেয় না। ডেস্কটপের কীবোর্ড সেটিংসে “স্ক্রিনের একটি অংশ অনুবাদ করুন” অ্যাকশন বা tolvi --translate-region কমান্ডের জন্য একটি শর্টকাট নির্ধারণ করুন।</translation>
+    </message>
+    <message>
         <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。</source>
         <translation>এই ডেস্কটপ অ্যাপগুলোকে গ্লোবাল শর্টকাট দেয় না। ডেস্কটপের কীবোর্ড সেটিংসে “নির্বাচিত টেক্সট অনুবাদ করুন” অ্যাকশন বা tolvi --translate-selection কমান্ডের জন্য একটি শর্টকাট নির্ধারণ করুন।</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供屏幕截图，无法翻译屏幕区域。</source>
+        <translation>এই ডেস্কটপ অ্যাপগুলোকে স্ক্রিনশট নিতে দেয় না, তাই স্ক্রিনের কোনো অংশ অনুবাদ করা যাবে না।</translation>
+    </message>
+    <message>
         <source>没有可读取的来源应用。请回到原应用选中文字，再点菜单栏翻译图标。</source>
         <translation>পড়ার মতো কোনো উৎস অ্যাপ নেই। অ্যাপে ফিরে যান, টেক্সট নির্বাচন করুন, তারপর প্যানেলের ট্রেতে Tolvi আইকনে ক্লিক করুন।</translation>
+    </message>
+    <message>
+        <source>没有识别出文字。</source>
+        <translation>কোনো টেক্সট শনাক্ত হয়নি।</translation>
     </message>
     <message>
         <source>没有读取到选中文字。此桌面不允许自动复制：请在支持辅助功能的应用中选中文字，或复制文字后在主窗口中翻译。</source>
@@ -780,12 +860,20 @@
         <translation>এনকোডিং ব্যর্থ হয়েছে: %@</translation>
     </message>
     <message>
+        <source>缺少文字识别的语言数据。请安装 Debian 软件包 %@。</source>
+        <translation>এই ভাষার জন্য টেক্সট শনাক্তকরণের ডেটা নেই। Debian প্যাকেজ %@ ইনস্টল করুন।</translation>
+    </message>
+    <message>
         <source>翻译</source>
         <translation>অনুবাদ করুন</translation>
     </message>
     <message>
         <source>翻译完成。</source>
         <translation>অনুবাদ সম্পন্ন হয়েছে।</translation>
+    </message>
+    <message>
+        <source>翻译屏幕区域…</source>
+        <translation>স্ক্রিনের একটি অংশ অনুবাদ করুন…</translation>
     </message>
     <message>
         <source>翻译引擎</source>
@@ -866,6 +954,14 @@
     <message>
         <source>设置…</source>
         <translation>সেটিংস…</translation>
+    </message>
+    <message>
+        <source>识别已取消。</source>
+        <translation>শনাক্তকরণ বাতিল করা হয়েছে।</translation>
+    </message>
+    <message>
+        <source>识别结果可能有误，请核对原文后点击翻译。</source>
+        <translation>শনাক্ত করা টেক্সটে ভুল থাকতে পারে। সেটি যাচাই করুন, তারপর “অনুবাদ করুন”-এ ক্লিক করুন।</translation>
     </message>
     <message>
         <source>诊断</source>
@@ -978,6 +1074,10 @@
     <message>
         <source>重新读取选区</source>
         <translation>আবার নির্বাচন পড়ুন</translation>
+    </message>
+    <message>
+        <source>重新选择屏幕区域</source>
+        <translation>অন্য অংশ বেছে নিন</translation>
     </message>
     <message>
         <source>阿拉伯语</source>

@@ -124,6 +124,14 @@
         <translation>Tolvi %@ je nejnovější dostupná verze.</translation>
     </message>
     <message>
+        <source>⌃⌥O</source>
+        <translation>Ctrl+Alt+O</translation>
+    </message>
+    <message>
+        <source>⌃⌥R</source>
+        <translation>Ctrl+Alt+R</translation>
+    </message>
+    <message>
         <source>⌃⌥Space</source>
         <translation>Ctrl+Alt+Mezerník</translation>
     </message>
@@ -256,6 +264,14 @@
         <translation>Spustit</translation>
     </message>
     <message>
+        <source>图片 · 识别语言：%@</source>
+        <translation>Obrázek · Jazyk rozpoznávání: %@</translation>
+    </message>
+    <message>
+        <source>图片太大，无法识别。</source>
+        <translation>Obrázek je na rozpoznání příliš velký.</translation>
+    </message>
+    <message>
         <source>土耳其语</source>
         <translation>Turečtina</translation>
     </message>
@@ -334,6 +350,14 @@
     <message>
         <source>尚未检测</source>
         <translation>Nezkontrolováno</translation>
+    </message>
+    <message>
+        <source>屏幕区域 · 识别语言：%@</source>
+        <translation>Oblast obrazovky · Jazyk rozpoznávání: %@</translation>
+    </message>
+    <message>
+        <source>屏幕区域翻译快捷键</source>
+        <translation>Klávesová zkratka pro překlad oblasti obrazovky</translation>
     </message>
     <message>
         <source>已导入，尚未接入运行时</source>
@@ -416,6 +440,14 @@
         <translation>Hlášení nikdy neobsahují zdrojový text, překlady, vybraný text, obsah schránky, e-mailové adresy, identifikátory zařízení, uživatelská jména ani cesty k souborům.</translation>
     </message>
     <message>
+        <source>拖动鼠标框选要翻译的文字 · Enter 选择整个屏幕 · Esc 取消</source>
+        <translation>Táhněte přes text k překladu · Enter: celá obrazovka · Esc: zrušit</translation>
+    </message>
+    <message>
+        <source>按快捷键后拖动鼠标框选屏幕上的文字，即可识别并翻译，适用于图片和无法选中的文字。</source>
+        <translation>Stiskněte klávesovou zkratku a potom tažením myší přes text na obrazovce text rozpoznejte a přeložte: pro obrázky a text, který nelze vybrat.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>Čeština</translation>
     </message>
@@ -426,6 +458,22 @@
     <message>
         <source>操作失败</source>
         <translation>Operace se nezdařila</translation>
+    </message>
+    <message>
+        <source>文字已识别，点击翻译开始。</source>
+        <translation>Text byl rozpoznán. Překlad spustíte kliknutím na „Přeložit“.</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法加载语言数据。请重新安装 tesseract-ocr 的语言数据软件包。</source>
+        <translation>Modul rozpoznávání textu nemohl načíst jazyková data. Přeinstalujte balíčky jazykových dat tesseract-ocr.</translation>
+    </message>
+    <message>
+        <source>文字识别超时。请选择较小的区域后再试。</source>
+        <translation>Rozpoznávání textu trvalo příliš dlouho. Vyberte menší oblast a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>无法截取屏幕。</source>
+        <translation>Obrazovku se nepodařilo zachytit.</translation>
     </message>
     <message>
         <source>无法更改登录启动：</source>
@@ -446,6 +494,10 @@
     <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>Nelze naslouchat klávesové zkratce (%ld).</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片。</source>
+        <translation>Tento obrázek nelze přečíst.</translation>
     </message>
     <message>
         <source>日语</source>
@@ -488,6 +540,10 @@
         <translation>Místní služba používá jiný model než vybraný model Hy-MT2. Překlad byl zastaven.</translation>
     </message>
     <message>
+        <source>本机离线识别，图像不会离开这台电脑</source>
+        <translation>Rozpoznávání bez připojení: obrázek nikdy neopustí tento počítač</translation>
+    </message>
+    <message>
         <source>权限</source>
         <translation>Oprávnění</translation>
     </message>
@@ -502,6 +558,10 @@
     <message>
         <source>桌面已绑定：%@</source>
         <translation>Přiřazeno pracovním prostředím: %@</translation>
+    </message>
+    <message>
+        <source>桌面拒绝了屏幕截图。请在桌面的隐私设置中允许 Tolvi 截取屏幕，然后再试。</source>
+        <translation>Pracovní prostředí odmítlo snímek obrazovky. Povolte aplikaci Tolvi pořizovat snímky obrazovky v nastavení soukromí pracovního prostředí a zkuste to znovu.</translation>
     </message>
     <message>
         <source>桌面未绑定快捷键。请重新选择快捷键，或在桌面的键盘设置中设置。</source>
@@ -600,6 +660,14 @@
         <translation>Získávání vybraného textu…</translation>
     </message>
     <message>
+        <source>正在识别文字</source>
+        <translation>Rozpoznávání textu</translation>
+    </message>
+    <message>
+        <source>正在识别文字…</source>
+        <translation>Rozpoznávání textu…</translation>
+    </message>
+    <message>
         <source>正在读取原应用的选中文字…</source>
         <translation>Čtení vybraného textu ze zdrojové aplikace…</translation>
     </message>
@@ -620,12 +688,24 @@
         <translation>Tato aplikace zatím nenabízí vybraný cílový jazyk Hy-MT2.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译屏幕区域”操作或命令 tolvi --translate-region 设置快捷键。</source>
+        <translation>Toto pracovní prostředí neposkytuje aplikacím globální klávesové zkratky. V nastavení klávesnice pracovního prostředí přiřaďte klávesovou zkratku akci „Přeložit oblast obrazovky“ nebo příkazu tolvi --translate-region.</translation>
+    </message>
+    <message>
         <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。</source>
         <translation>Toto pracovní prostředí neposkytuje aplikacím globální klávesové zkratky. V nastavení klávesnice pracovního prostředí přiřaďte klávesovou zkratku akci „Přeložit vybraný text“ nebo příkazu tolvi --translate-selection.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供屏幕截图，无法翻译屏幕区域。</source>
+        <translation>Toto pracovní prostředí nedovoluje aplikacím pořizovat snímky obrazovky, proto nelze přeložit oblast obrazovky.</translation>
+    </message>
+    <message>
         <source>没有可读取的来源应用。请回到原应用选中文字，再点菜单栏翻译图标。</source>
         <translation>Není k dispozici zdrojová aplikace, ze které by bylo možné číst. Vraťte se do aplikace, vyberte text a poté klikněte na ikonu Tolvi v oznamovací oblasti panelu.</translation>
+    </message>
+    <message>
+        <source>没有识别出文字。</source>
+        <translation>Nebyl rozpoznán žádný text.</translation>
     </message>
     <message>
         <source>没有读取到选中文字。此桌面不允许自动复制：请在支持辅助功能的应用中选中文字，或复制文字后在主窗口中翻译。</source>
@@ -780,12 +860,20 @@
         <translation>Kódování se nezdařilo: %@</translation>
     </message>
     <message>
+        <source>缺少文字识别的语言数据。请安装 Debian 软件包 %@。</source>
+        <translation>Chybí data pro rozpoznávání textu v tomto jazyce. Nainstalujte balíček Debianu %@.</translation>
+    </message>
+    <message>
         <source>翻译</source>
         <translation>Přeložit</translation>
     </message>
     <message>
         <source>翻译完成。</source>
         <translation>Překlad dokončen.</translation>
+    </message>
+    <message>
+        <source>翻译屏幕区域…</source>
+        <translation>Přeložit oblast obrazovky…</translation>
     </message>
     <message>
         <source>翻译引擎</source>
@@ -866,6 +954,14 @@
     <message>
         <source>设置…</source>
         <translation>Nastavení…</translation>
+    </message>
+    <message>
+        <source>识别已取消。</source>
+        <translation>Rozpoznávání bylo zrušeno.</translation>
+    </message>
+    <message>
+        <source>识别结果可能有误，请核对原文后点击翻译。</source>
+        <translation>Rozpoznaný text může obsahovat chyby. Zkontrolujte ho a potom klikněte na „Přeložit“.</translation>
     </message>
     <message>
         <source>诊断</source>
@@ -978,6 +1074,10 @@
     <message>
         <source>重新读取选区</source>
         <translation>Znovu přečíst výběr</translation>
+    </message>
+    <message>
+        <source>重新选择屏幕区域</source>
+        <translation>Vybrat jinou oblast</translation>
     </message>
     <message>
         <source>阿拉伯语</source>

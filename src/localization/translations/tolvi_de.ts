@@ -124,6 +124,14 @@
         <translation>Tolvi %@ ist die neueste verfügbare Version.</translation>
     </message>
     <message>
+        <source>⌃⌥O</source>
+        <translation>Strg+Alt+O</translation>
+    </message>
+    <message>
+        <source>⌃⌥R</source>
+        <translation>Strg+Alt+R</translation>
+    </message>
+    <message>
         <source>⌃⌥Space</source>
         <translation>Strg+Alt+Leertaste</translation>
     </message>
@@ -256,6 +264,14 @@
         <translation>Starten</translation>
     </message>
     <message>
+        <source>图片 · 识别语言：%@</source>
+        <translation>Bild · Erkennungssprache: %@</translation>
+    </message>
+    <message>
+        <source>图片太大，无法识别。</source>
+        <translation>Das Bild ist zu groß für die Texterkennung.</translation>
+    </message>
+    <message>
         <source>土耳其语</source>
         <translation>Türkisch</translation>
     </message>
@@ -334,6 +350,14 @@
     <message>
         <source>尚未检测</source>
         <translation>Nicht geprüft</translation>
+    </message>
+    <message>
+        <source>屏幕区域 · 识别语言：%@</source>
+        <translation>Bildschirmbereich · Erkennungssprache: %@</translation>
+    </message>
+    <message>
+        <source>屏幕区域翻译快捷键</source>
+        <translation>Tastenkürzel für die Bildschirmbereich-Übersetzung</translation>
     </message>
     <message>
         <source>已导入，尚未接入运行时</source>
@@ -416,6 +440,14 @@
         <translation>Berichte enthalten niemals Ausgangstexte, Übersetzungen, ausgewählten Text, Inhalte der Zwischenablage, E-Mail-Adressen, Gerätekennungen, Benutzernamen oder Dateipfade.</translation>
     </message>
     <message>
+        <source>拖动鼠标框选要翻译的文字 · Enter 选择整个屏幕 · Esc 取消</source>
+        <translation>Ziehen Sie über den zu übersetzenden Text · Eingabe: ganzer Bildschirm · Esc: abbrechen</translation>
+    </message>
+    <message>
+        <source>按快捷键后拖动鼠标框选屏幕上的文字，即可识别并翻译，适用于图片和无法选中的文字。</source>
+        <translation>Drücken Sie das Tastenkürzel und ziehen Sie dann über Text auf dem Bildschirm, um ihn zu erkennen und zu übersetzen – für Bilder und Text, der sich nicht auswählen lässt.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>Tschechisch</translation>
     </message>
@@ -426,6 +458,22 @@
     <message>
         <source>操作失败</source>
         <translation>Vorgang fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>文字已识别，点击翻译开始。</source>
+        <translation>Text erkannt. Klicken Sie auf „Übersetzen“, um zu beginnen.</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法加载语言数据。请重新安装 tesseract-ocr 的语言数据软件包。</source>
+        <translation>Die Texterkennung konnte ihre Sprachdaten nicht laden. Installieren Sie die Sprachdatenpakete von tesseract-ocr neu.</translation>
+    </message>
+    <message>
+        <source>文字识别超时。请选择较小的区域后再试。</source>
+        <translation>Die Texterkennung hat zu lange gedauert. Wählen Sie einen kleineren Bereich und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>无法截取屏幕。</source>
+        <translation>Der Bildschirm konnte nicht aufgenommen werden.</translation>
     </message>
     <message>
         <source>无法更改登录启动：</source>
@@ -446,6 +494,10 @@
     <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>Das Tastenkürzel kann nicht überwacht werden (%ld).</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片。</source>
+        <translation>Dieses Bild kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>日语</source>
@@ -488,6 +540,10 @@
         <translation>Der lokale Dienst führt ein anderes Modell als das ausgewählte Hy-MT2-Modell aus. Die Übersetzung wurde angehalten.</translation>
     </message>
     <message>
+        <source>本机离线识别，图像不会离开这台电脑</source>
+        <translation>Offline erkannt – das Bild verlässt diesen Computer nie</translation>
+    </message>
+    <message>
         <source>权限</source>
         <translation>Berechtigungen</translation>
     </message>
@@ -502,6 +558,10 @@
     <message>
         <source>桌面已绑定：%@</source>
         <translation>Von der Arbeitsumgebung zugewiesen: %@</translation>
+    </message>
+    <message>
+        <source>桌面拒绝了屏幕截图。请在桌面的隐私设置中允许 Tolvi 截取屏幕，然后再试。</source>
+        <translation>Die Arbeitsumgebung hat das Bildschirmfoto abgelehnt. Erlauben Sie Tolvi in den Datenschutzeinstellungen der Arbeitsumgebung, Bildschirmfotos aufzunehmen, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>桌面未绑定快捷键。请重新选择快捷键，或在桌面的键盘设置中设置。</source>
@@ -600,6 +660,14 @@
         <translation>Ausgewählter Text wird abgerufen …</translation>
     </message>
     <message>
+        <source>正在识别文字</source>
+        <translation>Text wird erkannt</translation>
+    </message>
+    <message>
+        <source>正在识别文字…</source>
+        <translation>Text wird erkannt…</translation>
+    </message>
+    <message>
         <source>正在读取原应用的选中文字…</source>
         <translation>Ausgewählter Text der Quellanwendung wird gelesen …</translation>
     </message>
@@ -620,12 +688,24 @@
         <translation>Diese Anwendung bietet die ausgewählte Hy-MT2-Zielsprache noch nicht an.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译屏幕区域”操作或命令 tolvi --translate-region 设置快捷键。</source>
+        <translation>Diese Arbeitsumgebung stellt Anwendungen keine globalen Tastenkürzel zur Verfügung. Weisen Sie in den Tastatureinstellungen der Arbeitsumgebung der Aktion „Bildschirmbereich übersetzen“ oder dem Befehl tolvi --translate-region ein Tastenkürzel zu.</translation>
+    </message>
+    <message>
         <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。</source>
         <translation>Diese Arbeitsumgebung stellt Anwendungen keine globalen Tastenkürzel zur Verfügung. Weisen Sie in den Tastatureinstellungen der Arbeitsumgebung der Aktion „Ausgewählten Text übersetzen“ oder dem Befehl tolvi --translate-selection ein Tastenkürzel zu.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供屏幕截图，无法翻译屏幕区域。</source>
+        <translation>Diese Arbeitsumgebung erlaubt Anwendungen keine Bildschirmfotos, daher kann kein Bildschirmbereich übersetzt werden.</translation>
+    </message>
+    <message>
         <source>没有可读取的来源应用。请回到原应用选中文字，再点菜单栏翻译图标。</source>
         <translation>Es gibt keine Quellanwendung, aus der gelesen werden kann. Wechseln Sie zurück zur Anwendung, wählen Sie Text aus und klicken Sie dann auf das Tolvi-Symbol im Infobereich der Kontrollleiste.</translation>
+    </message>
+    <message>
+        <source>没有识别出文字。</source>
+        <translation>Es wurde kein Text erkannt.</translation>
     </message>
     <message>
         <source>没有读取到选中文字。此桌面不允许自动复制：请在支持辅助功能的应用中选中文字，或复制文字后在主窗口中翻译。</source>
@@ -780,12 +860,20 @@
         <translation>Codierung fehlgeschlagen: %@</translation>
     </message>
     <message>
+        <source>缺少文字识别的语言数据。请安装 Debian 软件包 %@。</source>
+        <translation>Die Texterkennungsdaten für diese Sprache fehlen. Installieren Sie das Debian-Paket %@.</translation>
+    </message>
+    <message>
         <source>翻译</source>
         <translation>Übersetzen</translation>
     </message>
     <message>
         <source>翻译完成。</source>
         <translation>Übersetzung abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>翻译屏幕区域…</source>
+        <translation>Bildschirmbereich übersetzen…</translation>
     </message>
     <message>
         <source>翻译引擎</source>
@@ -866,6 +954,14 @@
     <message>
         <source>设置…</source>
         <translation>Einstellungen …</translation>
+    </message>
+    <message>
+        <source>识别已取消。</source>
+        <translation>Erkennung abgebrochen.</translation>
+    </message>
+    <message>
+        <source>识别结果可能有误，请核对原文后点击翻译。</source>
+        <translation>Der erkannte Text kann Fehler enthalten. Prüfen Sie ihn und klicken Sie dann auf „Übersetzen“.</translation>
     </message>
     <message>
         <source>诊断</source>
@@ -978,6 +1074,10 @@
     <message>
         <source>重新读取选区</source>
         <translation>Auswahl erneut lesen</translation>
+    </message>
+    <message>
+        <source>重新选择屏幕区域</source>
+        <translation>Anderen Bereich wählen</translation>
     </message>
     <message>
         <source>阿拉伯语</source>

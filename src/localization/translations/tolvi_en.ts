@@ -124,6 +124,14 @@
         <translation>Tolvi %@ is the newest version available.</translation>
     </message>
     <message>
+        <source>⌃⌥O</source>
+        <translation>Ctrl+Alt+O</translation>
+    </message>
+    <message>
+        <source>⌃⌥R</source>
+        <translation>Ctrl+Alt+R</translation>
+    </message>
+    <message>
         <source>⌃⌥Space</source>
         <translation>Ctrl+Alt+Space</translation>
     </message>
@@ -256,6 +264,14 @@
         <translation>Start</translation>
     </message>
     <message>
+        <source>图片 · 识别语言：%@</source>
+        <translation>Image · Recognized in %@</translation>
+    </message>
+    <message>
+        <source>图片太大，无法识别。</source>
+        <translation>The image is too large to recognize.</translation>
+    </message>
+    <message>
         <source>土耳其语</source>
         <translation>Turkish</translation>
     </message>
@@ -334,6 +350,14 @@
     <message>
         <source>尚未检测</source>
         <translation>Not checked</translation>
+    </message>
+    <message>
+        <source>屏幕区域 · 识别语言：%@</source>
+        <translation>Screen region · Recognized in %@</translation>
+    </message>
+    <message>
+        <source>屏幕区域翻译快捷键</source>
+        <translation>Screen Region Translation Shortcut</translation>
     </message>
     <message>
         <source>已导入，尚未接入运行时</source>
@@ -416,6 +440,14 @@
         <translation>Reports never contain source text, translations, selected text, clipboard contents, email addresses, device identifiers, user names or file paths.</translation>
     </message>
     <message>
+        <source>拖动鼠标框选要翻译的文字 · Enter 选择整个屏幕 · Esc 取消</source>
+        <translation>Drag over the text to translate · Enter: whole screen · Esc: cancel</translation>
+    </message>
+    <message>
+        <source>按快捷键后拖动鼠标框选屏幕上的文字，即可识别并翻译，适用于图片和无法选中的文字。</source>
+        <translation>Press the shortcut, then drag over text on the screen to recognize and translate it: for images and text that cannot be selected.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>Czech</translation>
     </message>
@@ -426,6 +458,22 @@
     <message>
         <source>操作失败</source>
         <translation>Operation failed</translation>
+    </message>
+    <message>
+        <source>文字已识别，点击翻译开始。</source>
+        <translation>Text recognized. Click Translate to start.</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法加载语言数据。请重新安装 tesseract-ocr 的语言数据软件包。</source>
+        <translation>The text recognition engine could not load its language data. Reinstall the tesseract-ocr language data packages.</translation>
+    </message>
+    <message>
+        <source>文字识别超时。请选择较小的区域后再试。</source>
+        <translation>Text recognition took too long. Choose a smaller region and try again.</translation>
+    </message>
+    <message>
+        <source>无法截取屏幕。</source>
+        <translation>The screen could not be captured.</translation>
     </message>
     <message>
         <source>无法更改登录启动：</source>
@@ -446,6 +494,10 @@
     <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>Cannot listen for the shortcut (%ld).</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片。</source>
+        <translation>This image cannot be read.</translation>
     </message>
     <message>
         <source>日语</source>
@@ -488,6 +540,10 @@
         <translation>The local service runs a different model than the selected Hy-MT2 model. Translation stopped.</translation>
     </message>
     <message>
+        <source>本机离线识别，图像不会离开这台电脑</source>
+        <translation>Recognized offline; the image never leaves this computer</translation>
+    </message>
+    <message>
         <source>权限</source>
         <translation>Permissions</translation>
     </message>
@@ -502,6 +558,10 @@
     <message>
         <source>桌面已绑定：%@</source>
         <translation>Bound by the desktop: %@</translation>
+    </message>
+    <message>
+        <source>桌面拒绝了屏幕截图。请在桌面的隐私设置中允许 Tolvi 截取屏幕，然后再试。</source>
+        <translation>The desktop refused the screenshot. Allow Tolvi to take screenshots in the desktop's privacy settings, then try again.</translation>
     </message>
     <message>
         <source>桌面未绑定快捷键。请重新选择快捷键，或在桌面的键盘设置中设置。</source>
@@ -600,6 +660,14 @@
         <translation>Getting the selected text…</translation>
     </message>
     <message>
+        <source>正在识别文字</source>
+        <translation>Recognizing text</translation>
+    </message>
+    <message>
+        <source>正在识别文字…</source>
+        <translation>Recognizing text…</translation>
+    </message>
+    <message>
         <source>正在读取原应用的选中文字…</source>
         <translation>Reading the selected text of the source app…</translation>
     </message>
@@ -620,12 +688,24 @@
         <translation>This app does not offer the selected Hy-MT2 target language yet.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译屏幕区域”操作或命令 tolvi --translate-region 设置快捷键。</source>
+        <translation>This desktop does not offer global shortcuts to apps. In the desktop's keyboard settings, assign a shortcut to the “Translate a Screen Region” action or to the command tolvi --translate-region.</translation>
+    </message>
+    <message>
         <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。</source>
         <translation>This desktop does not offer global shortcuts to apps. In the desktop's keyboard settings, assign a shortcut to the “Translate the Selected Text” action or to the command tolvi --translate-selection.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供屏幕截图，无法翻译屏幕区域。</source>
+        <translation>This desktop does not let apps take screenshots, so a screen region cannot be translated.</translation>
+    </message>
+    <message>
         <source>没有可读取的来源应用。请回到原应用选中文字，再点菜单栏翻译图标。</source>
         <translation>There is no source app to read from. Go back to the app, select text, then click the Tolvi icon in the panel tray.</translation>
+    </message>
+    <message>
+        <source>没有识别出文字。</source>
+        <translation>No text was recognized.</translation>
     </message>
     <message>
         <source>没有读取到选中文字。此桌面不允许自动复制：请在支持辅助功能的应用中选中文字，或复制文字后在主窗口中翻译。</source>
@@ -780,12 +860,20 @@
         <translation>Encoding failed: %@</translation>
     </message>
     <message>
+        <source>缺少文字识别的语言数据。请安装 Debian 软件包 %@。</source>
+        <translation>Text recognition data for this language is missing. Install the Debian package %@.</translation>
+    </message>
+    <message>
         <source>翻译</source>
         <translation>Translate</translation>
     </message>
     <message>
         <source>翻译完成。</source>
         <translation>Translation complete.</translation>
+    </message>
+    <message>
+        <source>翻译屏幕区域…</source>
+        <translation>Translate a Screen Region…</translation>
     </message>
     <message>
         <source>翻译引擎</source>
@@ -866,6 +954,14 @@
     <message>
         <source>设置…</source>
         <translation>Settings…</translation>
+    </message>
+    <message>
+        <source>识别已取消。</source>
+        <translation>Recognition cancelled.</translation>
+    </message>
+    <message>
+        <source>识别结果可能有误，请核对原文后点击翻译。</source>
+        <translation>The recognized text may contain errors. Check it, then click Translate.</translation>
     </message>
     <message>
         <source>诊断</source>
@@ -978,6 +1074,10 @@
     <message>
         <source>重新读取选区</source>
         <translation>Read Selection Again</translation>
+    </message>
+    <message>
+        <source>重新选择屏幕区域</source>
+        <translation>Choose Another Region</translation>
     </message>
     <message>
         <source>阿拉伯语</source>

@@ -124,6 +124,14 @@
         <translation>Tolvi %@ es la versión más reciente disponible.</translation>
     </message>
     <message>
+        <source>⌃⌥O</source>
+        <translation>Ctrl+Alt+O</translation>
+    </message>
+    <message>
+        <source>⌃⌥R</source>
+        <translation>Ctrl+Alt+R</translation>
+    </message>
+    <message>
         <source>⌃⌥Space</source>
         <translation>Ctrl+Alt+Espacio</translation>
     </message>
@@ -256,6 +264,14 @@
         <translation>Iniciar</translation>
     </message>
     <message>
+        <source>图片 · 识别语言：%@</source>
+        <translation>Imagen · Idioma de reconocimiento: %@</translation>
+    </message>
+    <message>
+        <source>图片太大，无法识别。</source>
+        <translation>La imagen es demasiado grande para reconocerla.</translation>
+    </message>
+    <message>
         <source>土耳其语</source>
         <translation>Turco</translation>
     </message>
@@ -334,6 +350,14 @@
     <message>
         <source>尚未检测</source>
         <translation>Sin comprobar</translation>
+    </message>
+    <message>
+        <source>屏幕区域 · 识别语言：%@</source>
+        <translation>Región de la pantalla · Idioma de reconocimiento: %@</translation>
+    </message>
+    <message>
+        <source>屏幕区域翻译快捷键</source>
+        <translation>Atajo para traducir una región de la pantalla</translation>
     </message>
     <message>
         <source>已导入，尚未接入运行时</source>
@@ -416,6 +440,14 @@
         <translation>Los informes nunca incluyen texto original, traducciones, texto seleccionado, contenido del portapapeles, direcciones de correo electrónico, identificadores de dispositivos, nombres de usuario ni rutas de archivos.</translation>
     </message>
     <message>
+        <source>拖动鼠标框选要翻译的文字 · Enter 选择整个屏幕 · Esc 取消</source>
+        <translation>Arrastre sobre el texto que desea traducir · Intro: toda la pantalla · Esc: cancelar</translation>
+    </message>
+    <message>
+        <source>按快捷键后拖动鼠标框选屏幕上的文字，即可识别并翻译，适用于图片和无法选中的文字。</source>
+        <translation>Pulse el atajo y arrastre sobre un texto de la pantalla para reconocerlo y traducirlo: para imágenes y textos que no se pueden seleccionar.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>Checo</translation>
     </message>
@@ -426,6 +458,22 @@
     <message>
         <source>操作失败</source>
         <translation>Error en la operación</translation>
+    </message>
+    <message>
+        <source>文字已识别，点击翻译开始。</source>
+        <translation>Texto reconocido. Haga clic en «Traducir» para empezar.</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法加载语言数据。请重新安装 tesseract-ocr 的语言数据软件包。</source>
+        <translation>El motor de reconocimiento de texto no pudo cargar sus datos de idioma. Reinstale los paquetes de datos de idioma de tesseract-ocr.</translation>
+    </message>
+    <message>
+        <source>文字识别超时。请选择较小的区域后再试。</source>
+        <translation>El reconocimiento de texto tardó demasiado. Elija una región más pequeña y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>无法截取屏幕。</source>
+        <translation>No se pudo capturar la pantalla.</translation>
     </message>
     <message>
         <source>无法更改登录启动：</source>
@@ -446,6 +494,10 @@
     <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>No se puede detectar el atajo de teclado (%ld).</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片。</source>
+        <translation>No se puede leer esta imagen.</translation>
     </message>
     <message>
         <source>日语</source>
@@ -488,6 +540,10 @@
         <translation>El servicio local ejecuta un modelo distinto del modelo Hy-MT2 seleccionado. Se ha detenido la traducción.</translation>
     </message>
     <message>
+        <source>本机离线识别，图像不会离开这台电脑</source>
+        <translation>Reconocimiento sin conexión: la imagen nunca sale de este equipo</translation>
+    </message>
+    <message>
         <source>权限</source>
         <translation>Permisos</translation>
     </message>
@@ -502,6 +558,10 @@
     <message>
         <source>桌面已绑定：%@</source>
         <translation>Asignado por el escritorio: %@</translation>
+    </message>
+    <message>
+        <source>桌面拒绝了屏幕截图。请在桌面的隐私设置中允许 Tolvi 截取屏幕，然后再试。</source>
+        <translation>El escritorio rechazó la captura de pantalla. Permita que Tolvi haga capturas de pantalla en la configuración de privacidad del escritorio y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>桌面未绑定快捷键。请重新选择快捷键，或在桌面的键盘设置中设置。</source>
@@ -600,6 +660,14 @@
         <translation>Obteniendo el texto seleccionado…</translation>
     </message>
     <message>
+        <source>正在识别文字</source>
+        <translation>Reconociendo el texto</translation>
+    </message>
+    <message>
+        <source>正在识别文字…</source>
+        <translation>Reconociendo el texto…</translation>
+    </message>
+    <message>
         <source>正在读取原应用的选中文字…</source>
         <translation>Leyendo el texto seleccionado de la aplicación de origen…</translation>
     </message>
@@ -620,12 +688,24 @@
         <translation>Esta aplicación aún no ofrece el idioma de destino de Hy-MT2 seleccionado.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译屏幕区域”操作或命令 tolvi --translate-region 设置快捷键。</source>
+        <translation>Este escritorio no ofrece atajos de teclado globales a las aplicaciones. En la configuración del teclado del escritorio, asigne un atajo a la acción «Traducir una región de la pantalla» o al comando tolvi --translate-region.</translation>
+    </message>
+    <message>
         <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。</source>
         <translation>Este escritorio no ofrece atajos de teclado globales a las aplicaciones. En la configuración del teclado del escritorio, asigne un atajo a la acción «Traducir texto seleccionado» o al comando tolvi --translate-selection.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供屏幕截图，无法翻译屏幕区域。</source>
+        <translation>Este escritorio no permite que las aplicaciones hagan capturas de pantalla, así que no se puede traducir una región de la pantalla.</translation>
+    </message>
+    <message>
         <source>没有可读取的来源应用。请回到原应用选中文字，再点菜单栏翻译图标。</source>
         <translation>No hay ninguna aplicación de origen de la que leer. Vuelva a la aplicación, seleccione texto y haga clic en el icono de Tolvi en el área de notificación del panel.</translation>
+    </message>
+    <message>
+        <source>没有识别出文字。</source>
+        <translation>No se reconoció ningún texto.</translation>
     </message>
     <message>
         <source>没有读取到选中文字。此桌面不允许自动复制：请在支持辅助功能的应用中选中文字，或复制文字后在主窗口中翻译。</source>
@@ -780,12 +860,20 @@
         <translation>Error de codificación: %@</translation>
     </message>
     <message>
+        <source>缺少文字识别的语言数据。请安装 Debian 软件包 %@。</source>
+        <translation>Faltan los datos de reconocimiento de texto de este idioma. Instale el paquete de Debian %@.</translation>
+    </message>
+    <message>
         <source>翻译</source>
         <translation>Traducir</translation>
     </message>
     <message>
         <source>翻译完成。</source>
         <translation>Traducción completada.</translation>
+    </message>
+    <message>
+        <source>翻译屏幕区域…</source>
+        <translation>Traducir una región de la pantalla…</translation>
     </message>
     <message>
         <source>翻译引擎</source>
@@ -866,6 +954,14 @@
     <message>
         <source>设置…</source>
         <translation>Configuración…</translation>
+    </message>
+    <message>
+        <source>识别已取消。</source>
+        <translation>Reconocimiento cancelado.</translation>
+    </message>
+    <message>
+        <source>识别结果可能有误，请核对原文后点击翻译。</source>
+        <translation>El texto reconocido puede contener errores. Revíselo y haga clic en «Traducir».</translation>
     </message>
     <message>
         <source>诊断</source>
@@ -978,6 +1074,10 @@
     <message>
         <source>重新读取选区</source>
         <translation>Volver a leer la selección</translation>
+    </message>
+    <message>
+        <source>重新选择屏幕区域</source>
+        <translation>Elegir otra región</translation>
     </message>
     <message>
         <source>阿拉伯语</source>

@@ -124,6 +124,14 @@
         <translation>Tolvi %@ تازه‌ترین نسخهٔ موجود است.</translation>
     </message>
     <message>
+        <source>⌃⌥O</source>
+        <translation>Ctrl+Alt+O</translation>
+    </message>
+    <message>
+        <source>⌃⌥R</source>
+        <translation>Ctrl+Alt+R</translation>
+    </message>
+    <message>
         <source>⌃⌥Space</source>
         <translation>Ctrl+Alt+فاصله</translation>
     </message>
@@ -256,6 +264,14 @@
         <translation>شروع</translation>
     </message>
     <message>
+        <source>图片 · 识别语言：%@</source>
+        <translation>تصویر · زبان شناسایی: %@</translation>
+    </message>
+    <message>
+        <source>图片太大，无法识别。</source>
+        <translation>تصویر برای شناسایی بیش از حد بزرگ است.</translation>
+    </message>
+    <message>
         <source>土耳其语</source>
         <translation>ترکی</translation>
     </message>
@@ -334,6 +350,14 @@
     <message>
         <source>尚未检测</source>
         <translation>بررسی نشده</translation>
+    </message>
+    <message>
+        <source>屏幕区域 · 识别语言：%@</source>
+        <translation>ناحیهٔ صفحه · زبان شناسایی: %@</translation>
+    </message>
+    <message>
+        <source>屏幕区域翻译快捷键</source>
+        <translation>میان‌بر ترجمهٔ ناحیه‌ای از صفحه</translation>
     </message>
     <message>
         <source>已导入，尚未接入运行时</source>
@@ -416,6 +440,14 @@
         <translation>گزارش‌ها هرگز شامل متن مبدأ، ترجمه‌ها، متن انتخاب‌شده، محتوای تخته‌برگه، نشانی‌های رایانامه، شناسه‌های دستگاه، نام‌های کاربری یا مسیرهای پرونده نیستند.</translation>
     </message>
     <message>
+        <source>拖动鼠标框选要翻译的文字 · Enter 选择整个屏幕 · Esc 取消</source>
+        <translation>روی متنی که باید ترجمه شود بکشید · Enter: کل صفحه · Esc: لغو</translation>
+    </message>
+    <message>
+        <source>按快捷键后拖动鼠标框选屏幕上的文字，即可识别并翻译，适用于图片和无法选中的文字。</source>
+        <translation>میان‌بر را بزنید، سپس روی متنی در صفحه بکشید تا شناسایی و ترجمه شود: برای تصویرها و متنی که نمی‌توان انتخابش کرد.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>چکی</translation>
     </message>
@@ -426,6 +458,22 @@
     <message>
         <source>操作失败</source>
         <translation>عملیات ناموفق بود</translation>
+    </message>
+    <message>
+        <source>文字已识别，点击翻译开始。</source>
+        <translation>متن شناسایی شد. برای شروع روی «ترجمه» کلیک کنید.</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法加载语言数据。请重新安装 tesseract-ocr 的语言数据软件包。</source>
+        <translation>موتور شناسایی متن نتوانست داده‌های زبان را بارگیری کند. بسته‌های دادهٔ زبان tesseract-ocr را دوباره نصب کنید.</translation>
+    </message>
+    <message>
+        <source>文字识别超时。请选择较小的区域后再试。</source>
+        <translation>شناسایی متن بیش از حد طول کشید. ناحیهٔ کوچک‌تری انتخاب کنید و دوباره تلاش کنید.</translation>
+    </message>
+    <message>
+        <source>无法截取屏幕。</source>
+        <translation>گرفتن تصویر از صفحه ممکن نشد.</translation>
     </message>
     <message>
         <source>无法更改登录启动：</source>
@@ -446,6 +494,10 @@
     <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>گوش دادن به میان‌بر ممکن نیست (%ld).</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片。</source>
+        <translation>این تصویر خوانده نمی‌شود.</translation>
     </message>
     <message>
         <source>日语</source>
@@ -488,6 +540,10 @@
         <translation>سرویس محلی مدلی متفاوت با مدل Hy-MT2 انتخاب‌شده را اجرا می‌کند. ترجمه متوقف شد.</translation>
     </message>
     <message>
+        <source>本机离线识别，图像不会离开这台电脑</source>
+        <translation>شناسایی آفلاین؛ تصویر هرگز از این رایانه خارج نمی‌شود</translation>
+    </message>
+    <message>
         <source>权限</source>
         <translation>مجوزها</translation>
     </message>
@@ -502,6 +558,10 @@
     <message>
         <source>桌面已绑定：%@</source>
         <translation>تعیین‌شده توسط میزکار: %@</translation>
+    </message>
+    <message>
+        <source>桌面拒绝了屏幕截图。请在桌面的隐私设置中允许 Tolvi 截取屏幕，然后再试。</source>
+        <translation>میزکار گرفتن تصویر از صفحه را رد کرد. در تنظیمات حریم خصوصی میزکار به Tolvi اجازهٔ گرفتن تصویر از صفحه را بدهید و دوباره تلاش کنید.</translation>
     </message>
     <message>
         <source>桌面未绑定快捷键。请重新选择快捷键，或在桌面的键盘设置中设置。</source>
@@ -600,6 +660,14 @@
         <translation>در حال دریافت متن انتخاب‌شده…</translation>
     </message>
     <message>
+        <source>正在识别文字</source>
+        <translation>در حال شناسایی متن</translation>
+    </message>
+    <message>
+        <source>正在识别文字…</source>
+        <translation>در حال شناسایی متن…</translation>
+    </message>
+    <message>
         <source>正在读取原应用的选中文字…</source>
         <translation>در حال خواندن متن انتخاب‌شده در برنامهٔ مبدأ…</translation>
     </message>
@@ -620,12 +688,24 @@
         <translation>این برنامه هنوز زبان مقصد انتخاب‌شده در Hy-MT2 را ارائه نمی‌کند.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译屏幕区域”操作或命令 tolvi --translate-region 设置快捷键。</source>
+        <translation>این میزکار میان‌برهای سراسری را در اختیار برنامه‌ها نمی‌گذارد. در تنظیمات صفحه‌کلید میزکار، برای کنش «ترجمهٔ ناحیه‌ای از صفحه» یا فرمان tolvi --translate-region یک میان‌بر تعیین کنید.</translation>
+    </message>
+    <message>
         <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。</source>
         <translation>این میزکار میان‌برهای سراسری را در اختیار برنامه‌ها نمی‌گذارد. در تنظیمات صفحه‌کلید میزکار، برای کنش «ترجمهٔ متن انتخاب‌شده» یا فرمان tolvi --translate-selection یک میان‌بر تعیین کنید.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供屏幕截图，无法翻译屏幕区域。</source>
+        <translation>این میزکار به برنامه‌ها اجازهٔ گرفتن تصویر از صفحه را نمی‌دهد، بنابراین نمی‌توان ناحیه‌ای از صفحه را ترجمه کرد.</translation>
+    </message>
+    <message>
         <source>没有可读取的来源应用。请回到原应用选中文字，再点菜单栏翻译图标。</source>
         <translation>هیچ برنامهٔ مبدئی برای خواندن وجود ندارد. به برنامه برگردید، متن را انتخاب کنید، سپس روی نماد Tolvi در سینی سیستم پنل کلیک کنید.</translation>
+    </message>
+    <message>
+        <source>没有识别出文字。</source>
+        <translation>هیچ متنی شناسایی نشد.</translation>
     </message>
     <message>
         <source>没有读取到选中文字。此桌面不允许自动复制：请在支持辅助功能的应用中选中文字，或复制文字后在主窗口中翻译。</source>
@@ -780,12 +860,20 @@
         <translation>کدگذاری ناموفق بود: %@</translation>
     </message>
     <message>
+        <source>缺少文字识别的语言数据。请安装 Debian 软件包 %@。</source>
+        <translation>داده‌های شناسایی متن برای این زبان موجود نیست. بستهٔ Debian با نام %@ را نصب کنید.</translation>
+    </message>
+    <message>
         <source>翻译</source>
         <translation>ترجمه</translation>
     </message>
     <message>
         <source>翻译完成。</source>
         <translation>ترجمه کامل شد.</translation>
+    </message>
+    <message>
+        <source>翻译屏幕区域…</source>
+        <translation>ترجمهٔ ناحیه‌ای از صفحه…</translation>
     </message>
     <message>
         <source>翻译引擎</source>
@@ -866,6 +954,14 @@
     <message>
         <source>设置…</source>
         <translation>تنظیمات…</translation>
+    </message>
+    <message>
+        <source>识别已取消。</source>
+        <translation>شناسایی لغو شد.</translation>
+    </message>
+    <message>
+        <source>识别结果可能有误，请核对原文后点击翻译。</source>
+        <translation>متن شناسایی‌شده ممکن است خطا داشته باشد. آن را بررسی کنید و سپس روی «ترجمه» کلیک کنید.</translation>
     </message>
     <message>
         <source>诊断</source>
@@ -978,6 +1074,10 @@
     <message>
         <source>重新读取选区</source>
         <translation>خواندن دوبارهٔ انتخاب</translation>
+    </message>
+    <message>
+        <source>重新选择屏幕区域</source>
+        <translation>انتخاب ناحیهٔ دیگر</translation>
     </message>
     <message>
         <source>阿拉伯语</source>

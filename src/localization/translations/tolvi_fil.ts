@@ -124,6 +124,14 @@
         <translation>Ang Tolvi %@ ang pinakabagong bersyong available.</translation>
     </message>
     <message>
+        <source>⌃⌥O</source>
+        <translation>Ctrl+Alt+O</translation>
+    </message>
+    <message>
+        <source>⌃⌥R</source>
+        <translation>Ctrl+Alt+R</translation>
+    </message>
+    <message>
         <source>⌃⌥Space</source>
         <translation>Ctrl+Alt+Space</translation>
     </message>
@@ -256,6 +264,14 @@
         <translation>Simulan</translation>
     </message>
     <message>
+        <source>图片 · 识别语言：%@</source>
+        <translation>Larawan · Wika ng pagkilala: %@</translation>
+    </message>
+    <message>
+        <source>图片太大，无法识别。</source>
+        <translation>Masyadong malaki ang larawan para makilala.</translation>
+    </message>
+    <message>
         <source>土耳其语</source>
         <translation>Turko</translation>
     </message>
@@ -334,6 +350,14 @@
     <message>
         <source>尚未检测</source>
         <translation>Hindi pa nasusuri</translation>
+    </message>
+    <message>
+        <source>屏幕区域 · 识别语言：%@</source>
+        <translation>Bahagi ng screen · Wika ng pagkilala: %@</translation>
+    </message>
+    <message>
+        <source>屏幕区域翻译快捷键</source>
+        <translation>Shortcut sa pagsasalin ng bahagi ng screen</translation>
     </message>
     <message>
         <source>已导入，尚未接入运行时</source>
@@ -416,6 +440,14 @@
         <translation>Hindi kailanman naglalaman ang mga ulat ng pinagmulang teksto, mga salin, napiling teksto, nilalaman ng clipboard, mga email address, mga identifier ng device, mga username, o mga path ng file.</translation>
     </message>
     <message>
+        <source>拖动鼠标框选要翻译的文字 · Enter 选择整个屏幕 · Esc 取消</source>
+        <translation>I-drag sa ibabaw ng tekstong isasalin · Enter: buong screen · Esc: kanselahin</translation>
+    </message>
+    <message>
+        <source>按快捷键后拖动鼠标框选屏幕上的文字，即可识别并翻译，适用于图片和无法选中的文字。</source>
+        <translation>Pindutin ang shortcut, saka i-drag ang mouse sa ibabaw ng teksto sa screen para makilala at maisalin ito: para sa mga larawan at tekstong hindi mapipili.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>Tseko</translation>
     </message>
@@ -426,6 +458,22 @@
     <message>
         <source>操作失败</source>
         <translation>Nabigo ang operasyon</translation>
+    </message>
+    <message>
+        <source>文字已识别，点击翻译开始。</source>
+        <translation>Nakilala ang teksto. I-click ang “Isalin” para magsimula.</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法加载语言数据。请重新安装 tesseract-ocr 的语言数据软件包。</source>
+        <translation>Hindi ma-load ng engine sa pagkilala ng teksto ang data ng wika nito. I-install muli ang mga package ng data ng wika ng tesseract-ocr.</translation>
+    </message>
+    <message>
+        <source>文字识别超时。请选择较小的区域后再试。</source>
+        <translation>Masyadong natagalan ang pagkilala ng teksto. Pumili ng mas maliit na bahagi at subukang muli.</translation>
+    </message>
+    <message>
+        <source>无法截取屏幕。</source>
+        <translation>Hindi makuhanan ang screen.</translation>
     </message>
     <message>
         <source>无法更改登录启动：</source>
@@ -446,6 +494,10 @@
     <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>Hindi mapakinggan ang shortcut (%ld).</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片。</source>
+        <translation>Hindi mabasa ang larawang ito.</translation>
     </message>
     <message>
         <source>日语</source>
@@ -488,6 +540,10 @@
         <translation>Ibang modelo ang pinapatakbo ng lokal na service kaysa sa napiling Hy-MT2 na modelo. Inihinto ang pagsasalin.</translation>
     </message>
     <message>
+        <source>本机离线识别，图像不会离开这台电脑</source>
+        <translation>Offline na pagkilala; hindi kailanman lumalabas ang larawan sa computer na ito</translation>
+    </message>
+    <message>
         <source>权限</source>
         <translation>Mga pahintulot</translation>
     </message>
@@ -502,6 +558,10 @@
     <message>
         <source>桌面已绑定：%@</source>
         <translation>Itinakda ng desktop: %@</translation>
+    </message>
+    <message>
+        <source>桌面拒绝了屏幕截图。请在桌面的隐私设置中允许 Tolvi 截取屏幕，然后再试。</source>
+        <translation>Tinanggihan ng desktop ang screenshot. Payagan ang Tolvi na kumuha ng screenshot sa mga setting ng privacy ng desktop, saka subukang muli.</translation>
     </message>
     <message>
         <source>桌面未绑定快捷键。请重新选择快捷键，或在桌面的键盘设置中设置。</source>
@@ -600,6 +660,14 @@
         <translation>Kinukuha ang napiling teksto…</translation>
     </message>
     <message>
+        <source>正在识别文字</source>
+        <translation>Kinikilala ang teksto</translation>
+    </message>
+    <message>
+        <source>正在识别文字…</source>
+        <translation>Kinikilala ang teksto…</translation>
+    </message>
+    <message>
         <source>正在读取原应用的选中文字…</source>
         <translation>Binabasa ang napiling teksto sa pinagmulang app…</translation>
     </message>
@@ -620,12 +688,24 @@
         <translation>Hindi pa sinusuportahan ng app na ito ang napiling target na wika ng Hy-MT2.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译屏幕区域”操作或命令 tolvi --translate-region 设置快捷键。</source>
+        <translation>Hindi nagbibigay ang desktop na ito ng mga global shortcut sa mga app. Sa mga setting ng keyboard ng desktop, magtakda ng shortcut para sa aksyong “Isalin ang bahagi ng screen” o para sa command na tolvi --translate-region.</translation>
+    </message>
+    <message>
         <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。</source>
         <translation>Hindi nagbibigay ang desktop na ito ng mga global shortcut sa mga app. Sa mga setting ng keyboard ng desktop, magtakda ng shortcut para sa aksyong “Isalin ang napiling teksto” o para sa command na tolvi --translate-selection.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供屏幕截图，无法翻译屏幕区域。</source>
+        <translation>Hindi pinapayagan ng desktop na ito ang mga app na kumuha ng screenshot, kaya hindi maisasalin ang bahagi ng screen.</translation>
+    </message>
+    <message>
         <source>没有可读取的来源应用。请回到原应用选中文字，再点菜单栏翻译图标。</source>
         <translation>Walang pinagmulang app na mababasa. Bumalik sa app, pumili ng teksto, pagkatapos ay i-click ang icon ng Tolvi sa tray ng panel.</translation>
+    </message>
+    <message>
+        <source>没有识别出文字。</source>
+        <translation>Walang tekstong nakilala.</translation>
     </message>
     <message>
         <source>没有读取到选中文字。此桌面不允许自动复制：请在支持辅助功能的应用中选中文字，或复制文字后在主窗口中翻译。</source>
@@ -780,12 +860,20 @@
         <translation>Nabigo ang pag-encode: %@</translation>
     </message>
     <message>
+        <source>缺少文字识别的语言数据。请安装 Debian 软件包 %@。</source>
+        <translation>Walang data sa pagkilala ng teksto para sa wikang ito. I-install ang Debian package na %@.</translation>
+    </message>
+    <message>
         <source>翻译</source>
         <translation>Isalin</translation>
     </message>
     <message>
         <source>翻译完成。</source>
         <translation>Tapos na ang pagsasalin.</translation>
+    </message>
+    <message>
+        <source>翻译屏幕区域…</source>
+        <translation>Isalin ang bahagi ng screen…</translation>
     </message>
     <message>
         <source>翻译引擎</source>
@@ -866,6 +954,14 @@
     <message>
         <source>设置…</source>
         <translation>Mga Setting…</translation>
+    </message>
+    <message>
+        <source>识别已取消。</source>
+        <translation>Kinansela ang pagkilala.</translation>
+    </message>
+    <message>
+        <source>识别结果可能有误，请核对原文后点击翻译。</source>
+        <translation>Maaaring may mali ang nakilalang teksto. Suriin ito, saka i-click ang “Isalin”.</translation>
     </message>
     <message>
         <source>诊断</source>
@@ -978,6 +1074,10 @@
     <message>
         <source>重新读取选区</source>
         <translation>Basahin muli ang seleksyon</translation>
+    </message>
+    <message>
+        <source>重新选择屏幕区域</source>
+        <translation>Pumili ng ibang bahagi</translation>
     </message>
     <message>
         <source>阿拉伯语</source>

@@ -124,6 +124,14 @@
         <translation>Tolvi %@ est la version la plus récente.</translation>
     </message>
     <message>
+        <source>⌃⌥O</source>
+        <translation>Ctrl+Alt+O</translation>
+    </message>
+    <message>
+        <source>⌃⌥R</source>
+        <translation>Ctrl+Alt+R</translation>
+    </message>
+    <message>
         <source>⌃⌥Space</source>
         <translation>Ctrl+Alt+Espace</translation>
     </message>
@@ -256,6 +264,14 @@
         <translation>Démarrer</translation>
     </message>
     <message>
+        <source>图片 · 识别语言：%@</source>
+        <translation>Image · Langue de reconnaissance : %@</translation>
+    </message>
+    <message>
+        <source>图片太大，无法识别。</source>
+        <translation>L’image est trop grande pour être reconnue.</translation>
+    </message>
+    <message>
         <source>土耳其语</source>
         <translation>Turc</translation>
     </message>
@@ -334,6 +350,14 @@
     <message>
         <source>尚未检测</source>
         <translation>Non vérifiée</translation>
+    </message>
+    <message>
+        <source>屏幕区域 · 识别语言：%@</source>
+        <translation>Zone de l’écran · Langue de reconnaissance : %@</translation>
+    </message>
+    <message>
+        <source>屏幕区域翻译快捷键</source>
+        <translation>Raccourci de traduction d’une zone de l’écran</translation>
     </message>
     <message>
         <source>已导入，尚未接入运行时</source>
@@ -416,6 +440,14 @@
         <translation>Les rapports ne contiennent jamais de texte source, de traductions, de texte sélectionné, de contenu du presse-papiers, d’adresses e-mail, d’identifiants d’appareil, de noms d’utilisateur ni de chemins de fichiers.</translation>
     </message>
     <message>
+        <source>拖动鼠标框选要翻译的文字 · Enter 选择整个屏幕 · Esc 取消</source>
+        <translation>Faites glisser sur le texte à traduire · Entrée : tout l’écran · Échap : annuler</translation>
+    </message>
+    <message>
+        <source>按快捷键后拖动鼠标框选屏幕上的文字，即可识别并翻译，适用于图片和无法选中的文字。</source>
+        <translation>Appuyez sur le raccourci, puis faites glisser la souris sur du texte à l’écran pour le reconnaître et le traduire : pour les images et le texte impossible à sélectionner.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>Tchèque</translation>
     </message>
@@ -426,6 +458,22 @@
     <message>
         <source>操作失败</source>
         <translation>Échec de l’opération</translation>
+    </message>
+    <message>
+        <source>文字已识别，点击翻译开始。</source>
+        <translation>Texte reconnu. Cliquez sur « Traduire » pour commencer.</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法加载语言数据。请重新安装 tesseract-ocr 的语言数据软件包。</source>
+        <translation>Le moteur de reconnaissance de texte n’a pas pu charger ses données linguistiques. Réinstallez les paquets de données linguistiques de tesseract-ocr.</translation>
+    </message>
+    <message>
+        <source>文字识别超时。请选择较小的区域后再试。</source>
+        <translation>La reconnaissance du texte a pris trop de temps. Choisissez une zone plus petite et réessayez.</translation>
+    </message>
+    <message>
+        <source>无法截取屏幕。</source>
+        <translation>Impossible de capturer l’écran.</translation>
     </message>
     <message>
         <source>无法更改登录启动：</source>
@@ -446,6 +494,10 @@
     <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>Impossible de surveiller le raccourci clavier (%ld).</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片。</source>
+        <translation>Impossible de lire cette image.</translation>
     </message>
     <message>
         <source>日语</source>
@@ -488,6 +540,10 @@
         <translation>Le service local exécute un modèle différent du modèle Hy-MT2 sélectionné. La traduction a été arrêtée.</translation>
     </message>
     <message>
+        <source>本机离线识别，图像不会离开这台电脑</source>
+        <translation>Reconnaissance hors ligne : l’image ne quitte jamais cet ordinateur</translation>
+    </message>
+    <message>
         <source>权限</source>
         <translation>Autorisations</translation>
     </message>
@@ -502,6 +558,10 @@
     <message>
         <source>桌面已绑定：%@</source>
         <translation>Attribué par le bureau : %@</translation>
+    </message>
+    <message>
+        <source>桌面拒绝了屏幕截图。请在桌面的隐私设置中允许 Tolvi 截取屏幕，然后再试。</source>
+        <translation>Le bureau a refusé la capture d’écran. Autorisez Tolvi à faire des captures d’écran dans les paramètres de confidentialité du bureau, puis réessayez.</translation>
     </message>
     <message>
         <source>桌面未绑定快捷键。请重新选择快捷键，或在桌面的键盘设置中设置。</source>
@@ -600,6 +660,14 @@
         <translation>Récupération du texte sélectionné…</translation>
     </message>
     <message>
+        <source>正在识别文字</source>
+        <translation>Reconnaissance du texte</translation>
+    </message>
+    <message>
+        <source>正在识别文字…</source>
+        <translation>Reconnaissance du texte…</translation>
+    </message>
+    <message>
         <source>正在读取原应用的选中文字…</source>
         <translation>Lecture du texte sélectionné dans l’application source…</translation>
     </message>
@@ -620,12 +688,24 @@
         <translation>Cette application ne propose pas encore la langue cible Hy-MT2 sélectionnée.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译屏幕区域”操作或命令 tolvi --translate-region 设置快捷键。</source>
+        <translation>Ce bureau ne fournit pas de raccourcis clavier globaux aux applications. Dans les paramètres du clavier de votre bureau, attribuez un raccourci à l’action « Traduire une zone de l’écran » ou à la commande tolvi --translate-region.</translation>
+    </message>
+    <message>
         <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。</source>
         <translation>Ce bureau ne fournit pas de raccourcis clavier globaux aux applications. Dans les paramètres du clavier de votre bureau, attribuez un raccourci à l’action « Traduire le texte sélectionné » ou à la commande tolvi --translate-selection.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供屏幕截图，无法翻译屏幕区域。</source>
+        <translation>Ce bureau ne permet pas aux applications de faire des captures d’écran : impossible de traduire une zone de l’écran.</translation>
+    </message>
+    <message>
         <source>没有可读取的来源应用。请回到原应用选中文字，再点菜单栏翻译图标。</source>
         <translation>Aucune application source à lire. Revenez dans l’application, sélectionnez du texte, puis cliquez sur l’icône de Tolvi dans la zone de notification du tableau de bord.</translation>
+    </message>
+    <message>
+        <source>没有识别出文字。</source>
+        <translation>Aucun texte n’a été reconnu.</translation>
     </message>
     <message>
         <source>没有读取到选中文字。此桌面不允许自动复制：请在支持辅助功能的应用中选中文字，或复制文字后在主窗口中翻译。</source>
@@ -780,12 +860,20 @@
         <translation>Échec de l’encodage : %@</translation>
     </message>
     <message>
+        <source>缺少文字识别的语言数据。请安装 Debian 软件包 %@。</source>
+        <translation>Les données de reconnaissance de texte de cette langue sont absentes. Installez le paquet Debian %@.</translation>
+    </message>
+    <message>
         <source>翻译</source>
         <translation>Traduire</translation>
     </message>
     <message>
         <source>翻译完成。</source>
         <translation>Traduction terminée.</translation>
+    </message>
+    <message>
+        <source>翻译屏幕区域…</source>
+        <translation>Traduire une zone de l’écran…</translation>
     </message>
     <message>
         <source>翻译引擎</source>
@@ -866,6 +954,14 @@
     <message>
         <source>设置…</source>
         <translation>Paramètres…</translation>
+    </message>
+    <message>
+        <source>识别已取消。</source>
+        <translation>Reconnaissance annulée.</translation>
+    </message>
+    <message>
+        <source>识别结果可能有误，请核对原文后点击翻译。</source>
+        <translation>Le texte reconnu peut contenir des erreurs. Vérifiez-le, puis cliquez sur « Traduire ».</translation>
     </message>
     <message>
         <source>诊断</source>
@@ -978,6 +1074,10 @@
     <message>
         <source>重新读取选区</source>
         <translation>Relire la sélection</translation>
+    </message>
+    <message>
+        <source>重新选择屏幕区域</source>
+        <translation>Choisir une autre zone</translation>
     </message>
     <message>
         <source>阿拉伯语</source>

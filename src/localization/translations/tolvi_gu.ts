@@ -124,6 +124,14 @@
         <translation>Tolvi %@ ઉપલબ્ધ સૌથી નવું વર્ઝન છે.</translation>
     </message>
     <message>
+        <source>⌃⌥O</source>
+        <translation>Ctrl+Alt+O</translation>
+    </message>
+    <message>
+        <source>⌃⌥R</source>
+        <translation>Ctrl+Alt+R</translation>
+    </message>
+    <message>
         <source>⌃⌥Space</source>
         <translation>Ctrl+Alt+સ્પેસ</translation>
     </message>
@@ -256,6 +264,14 @@
         <translation>શરૂ કરો</translation>
     </message>
     <message>
+        <source>图片 · 识别语言：%@</source>
+        <translation>ચિત્ર · ઓળખની ભાષા: %@</translation>
+    </message>
+    <message>
+        <source>图片太大，无法识别。</source>
+        <translation>ચિત્ર ઓળખવા માટે ખૂબ મોટું છે.</translation>
+    </message>
+    <message>
         <source>土耳其语</source>
         <translation>ટર્કિશ</translation>
     </message>
@@ -334,6 +350,14 @@
     <message>
         <source>尚未检测</source>
         <translation>તપાસ્યું નથી</translation>
+    </message>
+    <message>
+        <source>屏幕区域 · 识别语言：%@</source>
+        <translation>સ્ક્રીનનો ભાગ · ઓળખની ભાષા: %@</translation>
+    </message>
+    <message>
+        <source>屏幕区域翻译快捷键</source>
+        <translation>સ્ક્રીન ભાગ અનુવાદ શૉર્ટકટ</translation>
     </message>
     <message>
         <source>已导入，尚未接入运行时</source>
@@ -416,6 +440,14 @@
         <translation>રિપોર્ટમાં ક્યારેય સ્રોત ટેક્સ્ટ, અનુવાદ, પસંદ કરેલી ટેક્સ્ટ, ક્લિપબોર્ડની સામગ્રી, ઇમેઇલ ઍડ્રેસ, ડિવાઇસ ઓળખકર્તા, વપરાશકર્તાનામ કે ફાઇલ પાથ હોતાં નથી.</translation>
     </message>
     <message>
+        <source>拖动鼠标框选要翻译的文字 · Enter 选择整个屏幕 · Esc 取消</source>
+        <translation>અનુવાદ કરવાની ટેક્સ્ટ પર માઉસ ખેંચો · Enter: આખી સ્ક્રીન · Esc: રદ કરો</translation>
+    </message>
+    <message>
+        <source>按快捷键后拖动鼠标框选屏幕上的文字，即可识别并翻译，适用于图片和无法选中的文字。</source>
+        <translation>શૉર્ટકટ દબાવો, પછી સ્ક્રીન પરની ટેક્સ્ટ પર માઉસ ખેંચો જેથી તેને ઓળખીને તેનો અનુવાદ થાય: ચિત્રો અને પસંદ ન કરી શકાય તેવી ટેક્સ્ટ માટે.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>ચેક</translation>
     </message>
@@ -426,6 +458,22 @@
     <message>
         <source>操作失败</source>
         <translation>કાર્ય નિષ્ફળ થયું</translation>
+    </message>
+    <message>
+        <source>文字已识别，点击翻译开始。</source>
+        <translation>ટેક્સ્ટ ઓળખાઈ ગઈ. શરૂ કરવા માટે “અનુવાદ કરો” પર ક્લિક કરો.</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法加载语言数据。请重新安装 tesseract-ocr 的语言数据软件包。</source>
+        <translation>ટેક્સ્ટ ઓળખ એન્જિન ભાષાનો ડેટા લોડ કરી શક્યું નહીં. tesseract-ocr ના ભાષા ડેટા પૅકેજ ફરીથી ઇન્સ્ટૉલ કરો.</translation>
+    </message>
+    <message>
+        <source>文字识别超时。请选择较小的区域后再试。</source>
+        <translation>ટેક્સ્ટ ઓળખવામાં ઘણો વધુ સમય લાગ્યો. નાનો ભાગ પસંદ કરીને ફરી પ્રયાસ કરો.</translation>
+    </message>
+    <message>
+        <source>无法截取屏幕。</source>
+        <translation>સ્ક્રીન કૅપ્ચર કરી શકાઈ નહીં.</translation>
     </message>
     <message>
         <source>无法更改登录启动：</source>
@@ -446,6 +494,10 @@
     <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>શૉર્ટકટ પર નજર રાખી શકાતી નથી (%ld).</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片。</source>
+        <translation>આ ચિત્ર વાંચી શકાતું નથી.</translation>
     </message>
     <message>
         <source>日语</source>
@@ -488,6 +540,10 @@
         <translation>સ્થાનિક સેવા પસંદ કરેલા Hy-MT2 મૉડલ કરતાં અલગ મૉડલ ચલાવે છે. અનુવાદ રોકવામાં આવ્યો.</translation>
     </message>
     <message>
+        <source>本机离线识别，图像不会离开这台电脑</source>
+        <translation>ઑફલાઇન ઓળખ; ચિત્ર ક્યારેય આ કમ્પ્યુટરની બહાર જતું નથી</translation>
+    </message>
+    <message>
         <source>权限</source>
         <translation>પરવાનગીઓ</translation>
     </message>
@@ -502,6 +558,10 @@
     <message>
         <source>桌面已绑定：%@</source>
         <translation>ડેસ્કટૉપ દ્વારા સેટ: %@</translation>
+    </message>
+    <message>
+        <source>桌面拒绝了屏幕截图。请在桌面的隐私设置中允许 Tolvi 截取屏幕，然后再试。</source>
+        <translation>ડેસ્કટૉપે સ્ક્રીનશૉટ નકાર્યો. ડેસ્કટૉપના ગોપનીયતા સેટિંગમાં Tolvi ને સ્ક્રીનશૉટ લેવાની મંજૂરી આપો, પછી ફરી પ્રયાસ કરો.</translation>
     </message>
     <message>
         <source>桌面未绑定快捷键。请重新选择快捷键，或在桌面的键盘设置中设置。</source>
@@ -600,6 +660,14 @@
         <translation>પસંદ કરેલી ટેક્સ્ટ મેળવી રહ્યાં છીએ…</translation>
     </message>
     <message>
+        <source>正在识别文字</source>
+        <translation>ટેક્સ્ટ ઓળખી રહ્યાં છીએ</translation>
+    </message>
+    <message>
+        <source>正在识别文字…</source>
+        <translation>ટેક્સ્ટ ઓળખી રહ્યાં છીએ…</translation>
+    </message>
+    <message>
         <source>正在读取原应用的选中文字…</source>
         <translation>સ્રોત ઍપની પસંદ કરેલી ટેક્સ્ટ વાંચી રહ્યાં છીએ…</translation>
     </message>
@@ -620,12 +688,24 @@
         <translation>આ ઍપ હજુ પસંદ કરેલી Hy-MT2 લક્ષ્ય ભાષાને સપોર્ટ કરતી નથી.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译屏幕区域”操作或命令 tolvi --translate-region 设置快捷键。</source>
+        <translation>આ ડેસ્કટૉપ ઍપને ગ્લોબલ શૉર્ટકટ પૂરા પાડતું નથી. ડેસ્કટૉપના કીબોર્ડ સેટિંગમાં “સ્ક્રીનના ભાગનો અનુવાદ કરો” ક્રિયા અથવા tolvi --translate-region આદેશ માટે શૉર્ટકટ સેટ કરો.</translation>
+    </message>
+    <message>
         <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。</source>
         <translation>આ ડેસ્કટૉપ ઍપને ગ્લોબલ શૉર્ટકટ પૂરા પાડતું નથી. ડેસ્કટૉપના કીબોર્ડ સેટિંગમાં “પસંદ કરેલી ટેક્સ્ટનો અનુવાદ કરો” ક્રિયા અથવા tolvi --translate-selection આદેશ માટે શૉર્ટકટ સેટ કરો.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供屏幕截图，无法翻译屏幕区域。</source>
+        <translation>આ ડેસ્કટૉપ ઍપને સ્ક્રીનશૉટ લેવા દેતું નથી, તેથી સ્ક્રીનના ભાગનો અનુવાદ થઈ શકતો નથી.</translation>
+    </message>
+    <message>
         <source>没有可读取的来源应用。请回到原应用选中文字，再点菜单栏翻译图标。</source>
         <translation>વાંચવા માટે કોઈ સ્રોત ઍપ નથી. ઍપ પર પાછા જાઓ, ટેક્સ્ટ પસંદ કરો, પછી પૅનલની ટ્રેમાં Tolvi આઇકન પર ક્લિક કરો.</translation>
+    </message>
+    <message>
+        <source>没有识别出文字。</source>
+        <translation>કોઈ ટેક્સ્ટ ઓળખાઈ નથી.</translation>
     </message>
     <message>
         <source>没有读取到选中文字。此桌面不允许自动复制：请在支持辅助功能的应用中选中文字，或复制文字后在主窗口中翻译。</source>
@@ -780,12 +860,20 @@
         <translation>એન્કોડિંગ નિષ્ફળ: %@</translation>
     </message>
     <message>
+        <source>缺少文字识别的语言数据。请安装 Debian 软件包 %@。</source>
+        <translation>આ ભાષા માટે ટેક્સ્ટ ઓળખનો ડેટા ઉપલબ્ધ નથી. Debian પૅકેજ %@ ઇન્સ્ટૉલ કરો.</translation>
+    </message>
+    <message>
         <source>翻译</source>
         <translation>અનુવાદ કરો</translation>
     </message>
     <message>
         <source>翻译完成。</source>
         <translation>અનુવાદ પૂર્ણ થયો.</translation>
+    </message>
+    <message>
+        <source>翻译屏幕区域…</source>
+        <translation>સ્ક્રીનના ભાગનો અનુવાદ કરો…</translation>
     </message>
     <message>
         <source>翻译引擎</source>
@@ -866,6 +954,14 @@
     <message>
         <source>设置…</source>
         <translation>સેટિંગ…</translation>
+    </message>
+    <message>
+        <source>识别已取消。</source>
+        <translation>ઓળખ રદ કરી.</translation>
+    </message>
+    <message>
+        <source>识别结果可能有误，请核对原文后点击翻译。</source>
+        <translation>ઓળખેલી ટેક્સ્ટમાં ભૂલો હોઈ શકે છે. તેને તપાસો, પછી “અનુવાદ કરો” પર ક્લિક કરો.</translation>
     </message>
     <message>
         <source>诊断</source>
@@ -978,6 +1074,10 @@
     <message>
         <source>重新读取选区</source>
         <translation>પસંદગી ફરીથી વાંચો</translation>
+    </message>
+    <message>
+        <source>重新选择屏幕区域</source>
+        <translation>બીજો ભાગ પસંદ કરો</translation>
     </message>
     <message>
         <source>阿拉伯语</source>

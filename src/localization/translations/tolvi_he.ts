@@ -124,6 +124,14 @@
         <translation>Tolvi %@ היא הגרסה העדכנית ביותר הזמינה.</translation>
     </message>
     <message>
+        <source>⌃⌥O</source>
+        <translation>Ctrl+Alt+O</translation>
+    </message>
+    <message>
+        <source>⌃⌥R</source>
+        <translation>Ctrl+Alt+R</translation>
+    </message>
+    <message>
         <source>⌃⌥Space</source>
         <translation>Ctrl+Alt+רווח</translation>
     </message>
@@ -256,6 +264,14 @@
         <translation>הפעלה</translation>
     </message>
     <message>
+        <source>图片 · 识别语言：%@</source>
+        <translation>תמונה · שפת זיהוי: %@</translation>
+    </message>
+    <message>
+        <source>图片太大，无法识别。</source>
+        <translation>התמונה גדולה מדי לזיהוי.</translation>
+    </message>
+    <message>
         <source>土耳其语</source>
         <translation>טורקית</translation>
     </message>
@@ -334,6 +350,14 @@
     <message>
         <source>尚未检测</source>
         <translation>לא נבדק</translation>
+    </message>
+    <message>
+        <source>屏幕区域 · 识别语言：%@</source>
+        <translation>אזור במסך · שפת זיהוי: %@</translation>
+    </message>
+    <message>
+        <source>屏幕区域翻译快捷键</source>
+        <translation>קיצור מקשים לתרגום אזור במסך</translation>
     </message>
     <message>
         <source>已导入，尚未接入运行时</source>
@@ -416,6 +440,14 @@
         <translation>הדוחות לעולם אינם כוללים טקסט מקור, תרגומים, טקסט נבחר, תוכן לוח הגזירים, כתובות דוא״ל, מזהי התקנים, שמות משתמשים או נתיבי קבצים.</translation>
     </message>
     <message>
+        <source>拖动鼠标框选要翻译的文字 · Enter 选择整个屏幕 · Esc 取消</source>
+        <translation>יש לגרור מעל הטקסט לתרגום · Enter: כל המסך · Esc: ביטול</translation>
+    </message>
+    <message>
+        <source>按快捷键后拖动鼠标框选屏幕上的文字，即可识别并翻译，适用于图片和无法选中的文字。</source>
+        <translation>יש ללחוץ על קיצור המקשים ולגרור מעל טקסט במסך כדי לזהות ולתרגם אותו: לתמונות ולטקסט שאי אפשר לבחור.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>צ׳כית</translation>
     </message>
@@ -426,6 +458,22 @@
     <message>
         <source>操作失败</source>
         <translation>הפעולה נכשלה</translation>
+    </message>
+    <message>
+        <source>文字已识别，点击翻译开始。</source>
+        <translation>הטקסט זוהה. יש ללחוץ על "תרגום" כדי להתחיל.</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法加载语言数据。请重新安装 tesseract-ocr 的语言数据软件包。</source>
+        <translation>מנוע זיהוי הטקסט לא הצליח לטעון את נתוני השפה. יש להתקין מחדש את חבילות נתוני השפה של tesseract-ocr.</translation>
+    </message>
+    <message>
+        <source>文字识别超时。请选择较小的区域后再试。</source>
+        <translation>זיהוי הטקסט נמשך זמן רב מדי. יש לבחור אזור קטן יותר ולנסות שוב.</translation>
+    </message>
+    <message>
+        <source>无法截取屏幕。</source>
+        <translation>לא ניתן היה לצלם את המסך.</translation>
     </message>
     <message>
         <source>无法更改登录启动：</source>
@@ -446,6 +494,10 @@
     <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>לא ניתן להאזין לקיצור המקשים (%ld).</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片。</source>
+        <translation>לא ניתן לקרוא את התמונה הזו.</translation>
     </message>
     <message>
         <source>日语</source>
@@ -488,6 +540,10 @@
         <translation>השירות המקומי מריץ מודל שונה ממודל Hy-MT2 שנבחר. התרגום נעצר.</translation>
     </message>
     <message>
+        <source>本机离线识别，图像不会离开这台电脑</source>
+        <translation>זיהוי לא מקוון; התמונה אף פעם לא יוצאת מהמחשב הזה</translation>
+    </message>
+    <message>
         <source>权限</source>
         <translation>הרשאות</translation>
     </message>
@@ -502,6 +558,10 @@
     <message>
         <source>桌面已绑定：%@</source>
         <translation>הוקצה על ידי שולחן העבודה: %@</translation>
+    </message>
+    <message>
+        <source>桌面拒绝了屏幕截图。请在桌面的隐私设置中允许 Tolvi 截取屏幕，然后再试。</source>
+        <translation>שולחן העבודה סירב לצילום המסך. יש לאפשר ל־Tolvi לצלם את המסך בהגדרות הפרטיות של שולחן העבודה ולנסות שוב.</translation>
     </message>
     <message>
         <source>桌面未绑定快捷键。请重新选择快捷键，或在桌面的键盘设置中设置。</source>
@@ -600,6 +660,14 @@
         <translation>מקבל את הטקסט הנבחר…</translation>
     </message>
     <message>
+        <source>正在识别文字</source>
+        <translation>מזהה טקסט</translation>
+    </message>
+    <message>
+        <source>正在识别文字…</source>
+        <translation>מזהה טקסט…</translation>
+    </message>
+    <message>
         <source>正在读取原应用的选中文字…</source>
         <translation>קורא את הטקסט הנבחר ביישום המקור…</translation>
     </message>
@@ -620,12 +688,24 @@
         <translation>יישום זה עדיין אינו מציע את שפת היעד שנבחרה ב־Hy-MT2.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译屏幕区域”操作或命令 tolvi --translate-region 设置快捷键。</source>
+        <translation>שולחן עבודה זה אינו מספק ליישומים קיצורי מקשים גלובליים. בהגדרות המקלדת של שולחן העבודה יש להקצות קיצור מקשים לפעולה "תרגום אזור במסך" או לפקודה tolvi --translate-region.</translation>
+    </message>
+    <message>
         <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。</source>
         <translation>שולחן עבודה זה אינו מספק ליישומים קיצורי מקשים גלובליים. בהגדרות המקלדת של שולחן העבודה יש להקצות קיצור מקשים לפעולה "תרגום הטקסט הנבחר" או לפקודה tolvi --translate-selection.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供屏幕截图，无法翻译屏幕区域。</source>
+        <translation>שולחן עבודה זה אינו מאפשר ליישומים לצלם את המסך, ולכן אי אפשר לתרגם אזור במסך.</translation>
+    </message>
+    <message>
         <source>没有可读取的来源应用。请回到原应用选中文字，再点菜单栏翻译图标。</source>
         <translation>אין יישום מקור לקרוא ממנו. יש לחזור ליישום, לבחור טקסט ואז ללחוץ על הסמל של Tolvi במגש המערכת שבלוח.</translation>
+    </message>
+    <message>
+        <source>没有识别出文字。</source>
+        <translation>לא זוהה טקסט.</translation>
     </message>
     <message>
         <source>没有读取到选中文字。此桌面不允许自动复制：请在支持辅助功能的应用中选中文字，或复制文字后在主窗口中翻译。</source>
@@ -780,12 +860,20 @@
         <translation>הקידוד נכשל: %@</translation>
     </message>
     <message>
+        <source>缺少文字识别的语言数据。请安装 Debian 软件包 %@。</source>
+        <translation>חסרים נתוני זיהוי טקסט לשפה זו. יש להתקין את חבילת ה־Debian הבאה: %@.</translation>
+    </message>
+    <message>
         <source>翻译</source>
         <translation>תרגום</translation>
     </message>
     <message>
         <source>翻译完成。</source>
         <translation>התרגום הושלם.</translation>
+    </message>
+    <message>
+        <source>翻译屏幕区域…</source>
+        <translation>תרגום אזור במסך…</translation>
     </message>
     <message>
         <source>翻译引擎</source>
@@ -866,6 +954,14 @@
     <message>
         <source>设置…</source>
         <translation>הגדרות…</translation>
+    </message>
+    <message>
+        <source>识别已取消。</source>
+        <translation>הזיהוי בוטל.</translation>
+    </message>
+    <message>
+        <source>识别结果可能有误，请核对原文后点击翻译。</source>
+        <translation>הטקסט שזוהה עלול להכיל שגיאות. יש לבדוק אותו ואז ללחוץ על "תרגום".</translation>
     </message>
     <message>
         <source>诊断</source>
@@ -978,6 +1074,10 @@
     <message>
         <source>重新读取选区</source>
         <translation>קריאה חוזרת של הבחירה</translation>
+    </message>
+    <message>
+        <source>重新选择屏幕区域</source>
+        <translation>בחירת אזור אחר</translation>
     </message>
     <message>
         <source>阿拉伯语</source>

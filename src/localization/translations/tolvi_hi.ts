@@ -124,6 +124,14 @@
         <translation>Tolvi %@ उपलब्ध सबसे नया संस्करण है।</translation>
     </message>
     <message>
+        <source>⌃⌥O</source>
+        <translation>Ctrl+Alt+O</translation>
+    </message>
+    <message>
+        <source>⌃⌥R</source>
+        <translation>Ctrl+Alt+R</translation>
+    </message>
+    <message>
         <source>⌃⌥Space</source>
         <translation>Ctrl+Alt+स्पेस</translation>
     </message>
@@ -256,6 +264,14 @@
         <translation>शुरू करें</translation>
     </message>
     <message>
+        <source>图片 · 识别语言：%@</source>
+        <translation>चित्र · पहचान की भाषा: %@</translation>
+    </message>
+    <message>
+        <source>图片太大，无法识别。</source>
+        <translation>चित्र पहचानने के लिए बहुत बड़ा है।</translation>
+    </message>
+    <message>
         <source>土耳其语</source>
         <translation>तुर्की</translation>
     </message>
@@ -334,6 +350,14 @@
     <message>
         <source>尚未检测</source>
         <translation>जाँच नहीं की गई</translation>
+    </message>
+    <message>
+        <source>屏幕区域 · 识别语言：%@</source>
+        <translation>स्क्रीन का हिस्सा · पहचान की भाषा: %@</translation>
+    </message>
+    <message>
+        <source>屏幕区域翻译快捷键</source>
+        <translation>स्क्रीन हिस्सा अनुवाद शॉर्टकट</translation>
     </message>
     <message>
         <source>已导入，尚未接入运行时</source>
@@ -416,6 +440,14 @@
         <translation>रिपोर्टों में कभी भी स्रोत टेक्स्ट, अनुवाद, चयनित टेक्स्ट, क्लिपबोर्ड की सामग्री, ईमेल पते, डिवाइस पहचानकर्ता, उपयोगकर्ता नाम या फ़ाइल पथ शामिल नहीं होते।</translation>
     </message>
     <message>
+        <source>拖动鼠标框选要翻译的文字 · Enter 选择整个屏幕 · Esc 取消</source>
+        <translation>अनुवाद के लिए टेक्स्ट पर माउस खींचें · Enter: पूरी स्क्रीन · Esc: रद्द करें</translation>
+    </message>
+    <message>
+        <source>按快捷键后拖动鼠标框选屏幕上的文字，即可识别并翻译，适用于图片和无法选中的文字。</source>
+        <translation>शॉर्टकट दबाएँ, फिर स्क्रीन पर टेक्स्ट के ऊपर माउस खींचें ताकि उसे पहचानकर उसका अनुवाद किया जा सके: चित्रों और ऐसे टेक्स्ट के लिए जिसे चुना नहीं जा सकता।</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>चेक</translation>
     </message>
@@ -426,6 +458,22 @@
     <message>
         <source>操作失败</source>
         <translation>कार्रवाई विफल रही</translation>
+    </message>
+    <message>
+        <source>文字已识别，点击翻译开始。</source>
+        <translation>टेक्स्ट पहचान लिया गया। शुरू करने के लिए “अनुवाद करें” पर क्लिक करें।</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法加载语言数据。请重新安装 tesseract-ocr 的语言数据软件包。</source>
+        <translation>टेक्स्ट पहचान इंजन भाषा डेटा लोड नहीं कर सका। tesseract-ocr के भाषा डेटा पैकेज फिर से इंस्टॉल करें।</translation>
+    </message>
+    <message>
+        <source>文字识别超时。请选择较小的区域后再试。</source>
+        <translation>टेक्स्ट पहचानने में बहुत समय लगा। कोई छोटा हिस्सा चुनकर दोबारा कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>无法截取屏幕。</source>
+        <translation>स्क्रीन कैप्चर नहीं की जा सकी।</translation>
     </message>
     <message>
         <source>无法更改登录启动：</source>
@@ -446,6 +494,10 @@
     <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>शॉर्टकट की निगरानी नहीं की जा सकती (%ld)।</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片。</source>
+        <translation>यह चित्र पढ़ा नहीं जा सकता।</translation>
     </message>
     <message>
         <source>日语</source>
@@ -488,6 +540,10 @@
         <translation>स्थानीय सेवा चयनित Hy-MT2 मॉडल से अलग मॉडल चला रही है। अनुवाद रोक दिया गया।</translation>
     </message>
     <message>
+        <source>本机离线识别，图像不会离开这台电脑</source>
+        <translation>ऑफ़लाइन पहचान; चित्र कभी इस कंप्यूटर से बाहर नहीं जाता</translation>
+    </message>
+    <message>
         <source>权限</source>
         <translation>अनुमतियाँ</translation>
     </message>
@@ -502,6 +558,10 @@
     <message>
         <source>桌面已绑定：%@</source>
         <translation>डेस्कटॉप द्वारा सेट: %@</translation>
+    </message>
+    <message>
+        <source>桌面拒绝了屏幕截图。请在桌面的隐私设置中允许 Tolvi 截取屏幕，然后再试。</source>
+        <translation>डेस्कटॉप ने स्क्रीनशॉट अस्वीकार कर दिया। डेस्कटॉप की गोपनीयता सेटिंग्स में Tolvi को स्क्रीनशॉट लेने की अनुमति दें, फिर दोबारा कोशिश करें।</translation>
     </message>
     <message>
         <source>桌面未绑定快捷键。请重新选择快捷键，或在桌面的键盘设置中设置。</source>
@@ -600,6 +660,14 @@
         <translation>चयनित टेक्स्ट लिया जा रहा है…</translation>
     </message>
     <message>
+        <source>正在识别文字</source>
+        <translation>टेक्स्ट पहचाना जा रहा है</translation>
+    </message>
+    <message>
+        <source>正在识别文字…</source>
+        <translation>टेक्स्ट पहचाना जा रहा है…</translation>
+    </message>
+    <message>
         <source>正在读取原应用的选中文字…</source>
         <translation>स्रोत ऐप का चयनित टेक्स्ट पढ़ा जा रहा है…</translation>
     </message>
@@ -620,12 +688,24 @@
         <translation>यह ऐप अभी चयनित Hy-MT2 लक्ष्य भाषा का समर्थन नहीं करता।</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译屏幕区域”操作或命令 tolvi --translate-region 设置快捷键。</source>
+        <translation>यह डेस्कटॉप ऐप को ग्लोबल शॉर्टकट उपलब्ध नहीं कराता। डेस्कटॉप की कीबोर्ड सेटिंग्स में “स्क्रीन के किसी हिस्से का अनुवाद करें” क्रिया या कमांड tolvi --translate-region के लिए शॉर्टकट सेट करें।</translation>
+    </message>
+    <message>
         <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。</source>
         <translation>यह डेस्कटॉप ऐप को ग्लोबल शॉर्टकट उपलब्ध नहीं कराता। डेस्कटॉप की कीबोर्ड सेटिंग्स में “चयनित टेक्स्ट का अनुवाद करें” क्रिया या कमांड tolvi --translate-selection के लिए शॉर्टकट सेट करें।</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供屏幕截图，无法翻译屏幕区域。</source>
+        <translation>यह डेस्कटॉप ऐप को स्क्रीनशॉट लेने नहीं देता, इसलिए स्क्रीन के किसी हिस्से का अनुवाद नहीं किया जा सकता।</translation>
+    </message>
+    <message>
         <source>没有可读取的来源应用。请回到原应用选中文字，再点菜单栏翻译图标。</source>
         <translation>पढ़ने के लिए कोई स्रोत ऐप नहीं है। ऐप पर वापस जाएँ, टेक्स्ट चुनें, फिर पैनल की ट्रे में Tolvi आइकन पर क्लिक करें।</translation>
+    </message>
+    <message>
+        <source>没有识别出文字。</source>
+        <translation>कोई टेक्स्ट नहीं पहचाना गया।</translation>
     </message>
     <message>
         <source>没有读取到选中文字。此桌面不允许自动复制：请在支持辅助功能的应用中选中文字，或复制文字后在主窗口中翻译。</source>
@@ -780,12 +860,20 @@
         <translation>एन्कोडिंग विफल: %@</translation>
     </message>
     <message>
+        <source>缺少文字识别的语言数据。请安装 Debian 软件包 %@。</source>
+        <translation>इस भाषा के लिए टेक्स्ट पहचान डेटा मौजूद नहीं है। Debian पैकेज %@ इंस्टॉल करें।</translation>
+    </message>
+    <message>
         <source>翻译</source>
         <translation>अनुवाद करें</translation>
     </message>
     <message>
         <source>翻译完成。</source>
         <translation>अनुवाद पूरा हुआ।</translation>
+    </message>
+    <message>
+        <source>翻译屏幕区域…</source>
+        <translation>स्क्रीन के किसी हिस्से का अनुवाद करें…</translation>
     </message>
     <message>
         <source>翻译引擎</source>
@@ -866,6 +954,14 @@
     <message>
         <source>设置…</source>
         <translation>सेटिंग्स…</translation>
+    </message>
+    <message>
+        <source>识别已取消。</source>
+        <translation>पहचान रद्द की गई।</translation>
+    </message>
+    <message>
+        <source>识别结果可能有误，请核对原文后点击翻译。</source>
+        <translation>पहचाने गए टेक्स्ट में गलतियाँ हो सकती हैं। उसे जाँचें, फिर “अनुवाद करें” पर क्लिक करें।</translation>
     </message>
     <message>
         <source>诊断</source>
@@ -978,6 +1074,10 @@
     <message>
         <source>重新读取选区</source>
         <translation>चयन फिर से पढ़ें</translation>
+    </message>
+    <message>
+        <source>重新选择屏幕区域</source>
+        <translation>दूसरा हिस्सा चुनें</translation>
     </message>
     <message>
         <source>阿拉伯语</source>

@@ -124,6 +124,14 @@
         <translation>Tolvi %@ è la versione più recente disponibile.</translation>
     </message>
     <message>
+        <source>⌃⌥O</source>
+        <translation>Ctrl+Alt+O</translation>
+    </message>
+    <message>
+        <source>⌃⌥R</source>
+        <translation>Ctrl+Alt+R</translation>
+    </message>
+    <message>
         <source>⌃⌥Space</source>
         <translation>Ctrl+Alt+Spazio</translation>
     </message>
@@ -256,6 +264,14 @@
         <translation>Avvia</translation>
     </message>
     <message>
+        <source>图片 · 识别语言：%@</source>
+        <translation>Immagine · Lingua di riconoscimento: %@</translation>
+    </message>
+    <message>
+        <source>图片太大，无法识别。</source>
+        <translation>L’immagine è troppo grande per essere riconosciuta.</translation>
+    </message>
+    <message>
         <source>土耳其语</source>
         <translation>Turco</translation>
     </message>
@@ -334,6 +350,14 @@
     <message>
         <source>尚未检测</source>
         <translation>Non verificata</translation>
+    </message>
+    <message>
+        <source>屏幕区域 · 识别语言：%@</source>
+        <translation>Area dello schermo · Lingua di riconoscimento: %@</translation>
+    </message>
+    <message>
+        <source>屏幕区域翻译快捷键</source>
+        <translation>Scorciatoia per tradurre un’area dello schermo</translation>
     </message>
     <message>
         <source>已导入，尚未接入运行时</source>
@@ -416,6 +440,14 @@
         <translation>Le segnalazioni non contengono mai testo originale, traduzioni, testo selezionato, contenuto degli appunti, indirizzi email, identificatori del dispositivo, nomi utente o percorsi di file.</translation>
     </message>
     <message>
+        <source>拖动鼠标框选要翻译的文字 · Enter 选择整个屏幕 · Esc 取消</source>
+        <translation>Trascina sul testo da tradurre · Invio: tutto lo schermo · Esc: annulla</translation>
+    </message>
+    <message>
+        <source>按快捷键后拖动鼠标框选屏幕上的文字，即可识别并翻译，适用于图片和无法选中的文字。</source>
+        <translation>Premi la scorciatoia, poi trascina sul testo sullo schermo per riconoscerlo e tradurlo: per immagini e testo che non si può selezionare.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>Ceco</translation>
     </message>
@@ -426,6 +458,22 @@
     <message>
         <source>操作失败</source>
         <translation>Operazione non riuscita</translation>
+    </message>
+    <message>
+        <source>文字已识别，点击翻译开始。</source>
+        <translation>Testo riconosciuto. Fai clic su «Traduci» per iniziare.</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法加载语言数据。请重新安装 tesseract-ocr 的语言数据软件包。</source>
+        <translation>Il motore di riconoscimento del testo non è riuscito a caricare i dati della lingua. Reinstalla i pacchetti dei dati linguistici di tesseract-ocr.</translation>
+    </message>
+    <message>
+        <source>文字识别超时。请选择较小的区域后再试。</source>
+        <translation>Il riconoscimento del testo ha richiesto troppo tempo. Scegli un’area più piccola e riprova.</translation>
+    </message>
+    <message>
+        <source>无法截取屏幕。</source>
+        <translation>Impossibile acquisire lo schermo.</translation>
     </message>
     <message>
         <source>无法更改登录启动：</source>
@@ -446,6 +494,10 @@
     <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>Impossibile rilevare la scorciatoia da tastiera (%ld).</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片。</source>
+        <translation>Impossibile leggere questa immagine.</translation>
     </message>
     <message>
         <source>日语</source>
@@ -488,6 +540,10 @@
         <translation>Il servizio locale esegue un modello diverso dal modello Hy-MT2 selezionato. La traduzione è stata interrotta.</translation>
     </message>
     <message>
+        <source>本机离线识别，图像不会离开这台电脑</source>
+        <translation>Riconoscimento offline: l’immagine non lascia mai questo computer</translation>
+    </message>
+    <message>
         <source>权限</source>
         <translation>Autorizzazioni</translation>
     </message>
@@ -502,6 +558,10 @@
     <message>
         <source>桌面已绑定：%@</source>
         <translation>Assegnata dal desktop: %@</translation>
+    </message>
+    <message>
+        <source>桌面拒绝了屏幕截图。请在桌面的隐私设置中允许 Tolvi 截取屏幕，然后再试。</source>
+        <translation>Il desktop ha rifiutato la schermata. Consenti a Tolvi di acquisire schermate nelle impostazioni della privacy del desktop, poi riprova.</translation>
     </message>
     <message>
         <source>桌面未绑定快捷键。请重新选择快捷键，或在桌面的键盘设置中设置。</source>
@@ -600,6 +660,14 @@
         <translation>Recupero del testo selezionato…</translation>
     </message>
     <message>
+        <source>正在识别文字</source>
+        <translation>Riconoscimento del testo</translation>
+    </message>
+    <message>
+        <source>正在识别文字…</source>
+        <translation>Riconoscimento del testo…</translation>
+    </message>
+    <message>
         <source>正在读取原应用的选中文字…</source>
         <translation>Lettura del testo selezionato nell’app di origine…</translation>
     </message>
@@ -620,12 +688,24 @@
         <translation>Questa app non offre ancora la lingua di destinazione Hy-MT2 selezionata.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译屏幕区域”操作或命令 tolvi --translate-region 设置快捷键。</source>
+        <translation>Questo desktop non fornisce scorciatoie da tastiera globali alle app. Nelle impostazioni della tastiera del desktop, assegna una scorciatoia all’azione «Traduci un’area dello schermo» o al comando tolvi --translate-region.</translation>
+    </message>
+    <message>
         <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。</source>
         <translation>Questo desktop non fornisce scorciatoie da tastiera globali alle app. Nelle impostazioni della tastiera del desktop, assegna una scorciatoia all’azione «Traduci il testo selezionato» o al comando tolvi --translate-selection.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供屏幕截图，无法翻译屏幕区域。</source>
+        <translation>Questo desktop non consente alle app di acquisire schermate, quindi non è possibile tradurre un’area dello schermo.</translation>
+    </message>
+    <message>
         <source>没有可读取的来源应用。请回到原应用选中文字，再点菜单栏翻译图标。</source>
         <translation>Non c’è nessuna app di origine da cui leggere. Torna all’app, seleziona del testo, quindi fai clic sull’icona di Tolvi nell’area di notifica del pannello.</translation>
+    </message>
+    <message>
+        <source>没有识别出文字。</source>
+        <translation>Nessun testo riconosciuto.</translation>
     </message>
     <message>
         <source>没有读取到选中文字。此桌面不允许自动复制：请在支持辅助功能的应用中选中文字，或复制文字后在主窗口中翻译。</source>
@@ -780,12 +860,20 @@
         <translation>Codifica non riuscita: %@</translation>
     </message>
     <message>
+        <source>缺少文字识别的语言数据。请安装 Debian 软件包 %@。</source>
+        <translation>Mancano i dati di riconoscimento del testo per questa lingua. Installa il pacchetto Debian %@.</translation>
+    </message>
+    <message>
         <source>翻译</source>
         <translation>Traduci</translation>
     </message>
     <message>
         <source>翻译完成。</source>
         <translation>Traduzione completata.</translation>
+    </message>
+    <message>
+        <source>翻译屏幕区域…</source>
+        <translation>Traduci un’area dello schermo…</translation>
     </message>
     <message>
         <source>翻译引擎</source>
@@ -866,6 +954,14 @@
     <message>
         <source>设置…</source>
         <translation>Impostazioni…</translation>
+    </message>
+    <message>
+        <source>识别已取消。</source>
+        <translation>Riconoscimento annullato.</translation>
+    </message>
+    <message>
+        <source>识别结果可能有误，请核对原文后点击翻译。</source>
+        <translation>Il testo riconosciuto potrebbe contenere errori. Controllalo, poi fai clic su «Traduci».</translation>
     </message>
     <message>
         <source>诊断</source>
@@ -978,6 +1074,10 @@
     <message>
         <source>重新读取选区</source>
         <translation>Rileggi la selezione</translation>
+    </message>
+    <message>
+        <source>重新选择屏幕区域</source>
+        <translation>Scegli un’altra area</translation>
     </message>
     <message>
         <source>阿拉伯语</source>

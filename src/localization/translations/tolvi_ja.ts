@@ -124,6 +124,14 @@
         <translation>Tolvi %@ は利用可能な最新バージョンです。</translation>
     </message>
     <message>
+        <source>⌃⌥O</source>
+        <translation>Ctrl+Alt+O</translation>
+    </message>
+    <message>
+        <source>⌃⌥R</source>
+        <translation>Ctrl+Alt+R</translation>
+    </message>
+    <message>
         <source>⌃⌥Space</source>
         <translation>Ctrl+Alt+スペース</translation>
     </message>
@@ -256,6 +264,14 @@
         <translation>開始</translation>
     </message>
     <message>
+        <source>图片 · 识别语言：%@</source>
+        <translation>画像 · 認識言語：%@</translation>
+    </message>
+    <message>
+        <source>图片太大，无法识别。</source>
+        <translation>画像が大きすぎるため認識できません。</translation>
+    </message>
+    <message>
         <source>土耳其语</source>
         <translation>トルコ語</translation>
     </message>
@@ -334,6 +350,14 @@
     <message>
         <source>尚未检测</source>
         <translation>未確認</translation>
+    </message>
+    <message>
+        <source>屏幕区域 · 识别语言：%@</source>
+        <translation>画面の領域 · 認識言語：%@</translation>
+    </message>
+    <message>
+        <source>屏幕区域翻译快捷键</source>
+        <translation>画面領域翻訳のショートカット</translation>
     </message>
     <message>
         <source>已导入，尚未接入运行时</source>
@@ -416,6 +440,14 @@
         <translation>レポートには、原文、訳文、選択したテキスト、クリップボードの内容、メールアドレス、デバイス識別子、ユーザー名、ファイルパスは一切含まれません。</translation>
     </message>
     <message>
+        <source>拖动鼠标框选要翻译的文字 · Enter 选择整个屏幕 · Esc 取消</source>
+        <translation>翻訳するテキストをドラッグで囲む · Enter で画面全体 · Esc でキャンセル</translation>
+    </message>
+    <message>
+        <source>按快捷键后拖动鼠标框选屏幕上的文字，即可识别并翻译，适用于图片和无法选中的文字。</source>
+        <translation>ショートカットを押してから画面上のテキストをドラッグで囲むと、文字を認識して翻訳します。画像や選択できないテキストに使えます。</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>チェコ語</translation>
     </message>
@@ -426,6 +458,22 @@
     <message>
         <source>操作失败</source>
         <translation>操作に失敗しました</translation>
+    </message>
+    <message>
+        <source>文字已识别，点击翻译开始。</source>
+        <translation>文字を認識しました。「翻訳」をクリックすると開始します。</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法加载语言数据。请重新安装 tesseract-ocr 的语言数据软件包。</source>
+        <translation>文字認識エンジンが言語データを読み込めませんでした。tesseract-ocr の言語データパッケージを再インストールしてください。</translation>
+    </message>
+    <message>
+        <source>文字识别超时。请选择较小的区域后再试。</source>
+        <translation>文字認識に時間がかかりすぎました。小さめの領域を選んでもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>无法截取屏幕。</source>
+        <translation>画面を取り込めませんでした。</translation>
     </message>
     <message>
         <source>无法更改登录启动：</source>
@@ -446,6 +494,10 @@
     <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>ショートカットを監視できません（%ld）。</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片。</source>
+        <translation>この画像を読み込めません。</translation>
     </message>
     <message>
         <source>日语</source>
@@ -488,6 +540,10 @@
         <translation>ローカルサービスで実行中のモデルが、選択した Hy-MT2 モデルと異なります。翻訳を停止しました。</translation>
     </message>
     <message>
+        <source>本机离线识别，图像不会离开这台电脑</source>
+        <translation>オフラインで認識します。画像がこのコンピューターから出ることはありません</translation>
+    </message>
+    <message>
         <source>权限</source>
         <translation>アクセス許可</translation>
     </message>
@@ -502,6 +558,10 @@
     <message>
         <source>桌面已绑定：%@</source>
         <translation>デスクトップによる割り当て：%@</translation>
+    </message>
+    <message>
+        <source>桌面拒绝了屏幕截图。请在桌面的隐私设置中允许 Tolvi 截取屏幕，然后再试。</source>
+        <translation>デスクトップがスクリーンショットを拒否しました。デスクトップのプライバシー設定で Tolvi に画面の撮影を許可してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>桌面未绑定快捷键。请重新选择快捷键，或在桌面的键盘设置中设置。</source>
@@ -600,6 +660,14 @@
         <translation>選択したテキストを取得しています…</translation>
     </message>
     <message>
+        <source>正在识别文字</source>
+        <translation>文字を認識しています</translation>
+    </message>
+    <message>
+        <source>正在识别文字…</source>
+        <translation>文字を認識しています…</translation>
+    </message>
+    <message>
         <source>正在读取原应用的选中文字…</source>
         <translation>取得元アプリで選択されたテキストを読み取っています…</translation>
     </message>
@@ -620,12 +688,24 @@
         <translation>このアプリは、選択した Hy-MT2 の翻訳先言語にまだ対応していません。</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译屏幕区域”操作或命令 tolvi --translate-region 设置快捷键。</source>
+        <translation>このデスクトップでは、アプリでグローバルショートカットを使用できません。デスクトップのキーボード設定で、「画面の領域を翻訳」アクションまたはコマンド tolvi --translate-region にショートカットを割り当ててください。</translation>
+    </message>
+    <message>
         <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。</source>
         <translation>このデスクトップでは、アプリでグローバルショートカットを使用できません。デスクトップのキーボード設定で、「選択したテキストを翻訳」アクションまたはコマンド tolvi --translate-selection にショートカットを割り当ててください。</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供屏幕截图，无法翻译屏幕区域。</source>
+        <translation>このデスクトップではアプリがスクリーンショットを撮れないため、画面の領域を翻訳できません。</translation>
+    </message>
+    <message>
         <source>没有可读取的来源应用。请回到原应用选中文字，再点菜单栏翻译图标。</source>
         <translation>テキストの取得元となるアプリがありません。アプリに戻ってテキストを選択してから、パネルのトレイにある Tolvi アイコンをクリックしてください。</translation>
+    </message>
+    <message>
+        <source>没有识别出文字。</source>
+        <translation>文字が認識されませんでした。</translation>
     </message>
     <message>
         <source>没有读取到选中文字。此桌面不允许自动复制：请在支持辅助功能的应用中选中文字，或复制文字后在主窗口中翻译。</source>
@@ -780,12 +860,20 @@
         <translation>エンコードに失敗しました：%@</translation>
     </message>
     <message>
+        <source>缺少文字识别的语言数据。请安装 Debian 软件包 %@。</source>
+        <translation>この言語の文字認識データがありません。Debian パッケージ %@ をインストールしてください。</translation>
+    </message>
+    <message>
         <source>翻译</source>
         <translation>翻訳</translation>
     </message>
     <message>
         <source>翻译完成。</source>
         <translation>翻訳が完了しました。</translation>
+    </message>
+    <message>
+        <source>翻译屏幕区域…</source>
+        <translation>画面の領域を翻訳…</translation>
     </message>
     <message>
         <source>翻译引擎</source>
@@ -866,6 +954,14 @@
     <message>
         <source>设置…</source>
         <translation>設定…</translation>
+    </message>
+    <message>
+        <source>识别已取消。</source>
+        <translation>認識をキャンセルしました。</translation>
+    </message>
+    <message>
+        <source>识别结果可能有误，请核对原文后点击翻译。</source>
+        <translation>認識結果に誤りがある可能性があります。原文を確認してから「翻訳」をクリックしてください。</translation>
     </message>
     <message>
         <source>诊断</source>
@@ -978,6 +1074,10 @@
     <message>
         <source>重新读取选区</source>
         <translation>選択範囲を再度読み取る</translation>
+    </message>
+    <message>
+        <source>重新选择屏幕区域</source>
+        <translation>領域を選び直す</translation>
     </message>
     <message>
         <source>阿拉伯语</source>

@@ -124,6 +124,14 @@
         <translation>Tolvi %@ គឺជាកំណែថ្មីបំផុតដែលមាន។</translation>
     </message>
     <message>
+        <source>⌃⌥O</source>
+        <translation>Ctrl+Alt+O</translation>
+    </message>
+    <message>
+        <source>⌃⌥R</source>
+        <translation>Ctrl+Alt+R</translation>
+    </message>
+    <message>
         <source>⌃⌥Space</source>
         <translation>Ctrl+Alt+ដកឃ្លា</translation>
     </message>
@@ -256,6 +264,14 @@
         <translation>ចាប់ផ្ដើម</translation>
     </message>
     <message>
+        <source>图片 · 识别语言：%@</source>
+        <translation>រូបភាព · ភាសាសម្គាល់៖ %@</translation>
+    </message>
+    <message>
+        <source>图片太大，无法识别。</source>
+        <translation>រូបភាពធំពេកក្នុងការសម្គាល់។</translation>
+    </message>
+    <message>
         <source>土耳其语</source>
         <translation>ទួរគី</translation>
     </message>
@@ -334,6 +350,14 @@
     <message>
         <source>尚未检测</source>
         <translation>មិនទាន់បានពិនិត្យ</translation>
+    </message>
+    <message>
+        <source>屏幕区域 · 识别语言：%@</source>
+        <translation>ផ្ទៃអេក្រង់ · ភាសាសម្គាល់៖ %@</translation>
+    </message>
+    <message>
+        <source>屏幕区域翻译快捷键</source>
+        <translation>ផ្លូវកាត់សម្រាប់បកប្រែផ្ទៃអេក្រង់</translation>
     </message>
     <message>
         <source>已导入，尚未接入运行时</source>
@@ -416,6 +440,14 @@
         <translation>របាយការណ៍មិនដែលមានអត្ថបទប្រភព ការបកប្រែ អត្ថបទដែលបានជ្រើសរើស ខ្លឹមសារក្នុងក្ដារតម្បៀតខ្ទាស់ អាសយដ្ឋានអ៊ីមែល លេខសម្គាល់ឧបករណ៍ ឈ្មោះអ្នកប្រើ ឬផ្លូវឯកសារឡើយ។</translation>
     </message>
     <message>
+        <source>拖动鼠标框选要翻译的文字 · Enter 选择整个屏幕 · Esc 取消</source>
+        <translation>អូសលើអត្ថបទដែលត្រូវបកប្រែ · Enter៖ អេក្រង់ទាំងមូល · Esc៖ បោះបង់</translation>
+    </message>
+    <message>
+        <source>按快捷键后拖动鼠标框选屏幕上的文字，即可识别并翻译，适用于图片和无法选中的文字。</source>
+        <translation>ចុចផ្លូវកាត់ រួចអូសកណ្ដុរលើអត្ថបទនៅលើអេក្រង់ ដើម្បីសម្គាល់ និងបកប្រែវា៖ សម្រាប់រូបភាព និងអត្ថបទដែលមិនអាចជ្រើសរើសបាន។</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>ឆែក</translation>
     </message>
@@ -426,6 +458,22 @@
     <message>
         <source>操作失败</source>
         <translation>ប្រតិបត្តិការបានបរាជ័យ</translation>
+    </message>
+    <message>
+        <source>文字已识别，点击翻译开始。</source>
+        <translation>បានសម្គាល់អត្ថបទ។ ចុច “បកប្រែ” ដើម្បីចាប់ផ្ដើម។</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法加载语言数据。请重新安装 tesseract-ocr 的语言数据软件包。</source>
+        <translation>ម៉ាស៊ីនសម្គាល់អត្ថបទមិនអាចផ្ទុកទិន្នន័យភាសាបានទេ។ សូមដំឡើងកញ្ចប់ទិន្នន័យភាសារបស់ tesseract-ocr ឡើងវិញ។</translation>
+    </message>
+    <message>
+        <source>文字识别超时。请选择较小的区域后再试。</source>
+        <translation>ការសម្គាល់អត្ថបទចំណាយពេលយូរពេក។ សូមជ្រើសរើសផ្ទៃតូចជាងនេះ រួចព្យាយាមម្ដងទៀត។</translation>
+    </message>
+    <message>
+        <source>无法截取屏幕。</source>
+        <translation>មិនអាចថតអេក្រង់បានទេ។</translation>
     </message>
     <message>
         <source>无法更改登录启动：</source>
@@ -446,6 +494,10 @@
     <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>មិនអាចតាមដានផ្លូវកាត់បានទេ (%ld)។</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片。</source>
+        <translation>មិនអាចអានរូបភាពនេះបានទេ។</translation>
     </message>
     <message>
         <source>日语</source>
@@ -488,6 +540,10 @@
         <translation>សេវាមូលដ្ឋានកំពុងដំណើរការម៉ូដែលផ្សេងពីម៉ូដែល Hy-MT2 ដែលបានជ្រើសរើស។ ការបកប្រែត្រូវបានបញ្ឈប់។</translation>
     </message>
     <message>
+        <source>本机离线识别，图像不会离开这台电脑</source>
+        <translation>សម្គាល់ក្រៅបណ្ដាញ រូបភាពមិនចេញពីកុំព្យូទ័រនេះទេ</translation>
+    </message>
+    <message>
         <source>权限</source>
         <translation>សិទ្ធិ</translation>
     </message>
@@ -502,6 +558,10 @@
     <message>
         <source>桌面已绑定：%@</source>
         <translation>កំណត់ដោយផ្ទៃតុ៖ %@</translation>
+    </message>
+    <message>
+        <source>桌面拒绝了屏幕截图。请在桌面的隐私设置中允许 Tolvi 截取屏幕，然后再试。</source>
+        <translation>ផ្ទៃតុបានបដិសេធការថតអេក្រង់។ សូមអនុញ្ញាតឱ្យ Tolvi ថតអេក្រង់ នៅក្នុងការកំណត់ឯកជនភាពរបស់ផ្ទៃតុ រួចព្យាយាមម្ដងទៀត។</translation>
     </message>
     <message>
         <source>桌面未绑定快捷键。请重新选择快捷键，或在桌面的键盘设置中设置。</source>
@@ -600,6 +660,14 @@
         <translation>កំពុងយកអត្ថបទដែលបានជ្រើសរើស…</translation>
     </message>
     <message>
+        <source>正在识别文字</source>
+        <translation>កំពុងសម្គាល់អត្ថបទ</translation>
+    </message>
+    <message>
+        <source>正在识别文字…</source>
+        <translation>កំពុងសម្គាល់អត្ថបទ…</translation>
+    </message>
+    <message>
         <source>正在读取原应用的选中文字…</source>
         <translation>កំពុងអានអត្ថបទដែលបានជ្រើសរើសក្នុងកម្មវិធីប្រភព…</translation>
     </message>
@@ -620,12 +688,24 @@
         <translation>កម្មវិធីនេះមិនទាន់ផ្ដល់ភាសាគោលដៅ Hy-MT2 ដែលបានជ្រើសរើសនៅឡើយទេ។</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译屏幕区域”操作或命令 tolvi --translate-region 设置快捷键。</source>
+        <translation>ផ្ទៃតុនេះមិនផ្ដល់ផ្លូវកាត់សកលដល់កម្មវិធីទេ។ នៅក្នុងការកំណត់ក្ដារចុចរបស់ផ្ទៃតុ សូមកំណត់ផ្លូវកាត់មួយសម្រាប់សកម្មភាព “បកប្រែផ្ទៃមួយនៃអេក្រង់” ឬសម្រាប់ពាក្យបញ្ជា tolvi --translate-region។</translation>
+    </message>
+    <message>
         <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。</source>
         <translation>ផ្ទៃតុនេះមិនផ្ដល់ផ្លូវកាត់សកលដល់កម្មវិធីទេ។ នៅក្នុងការកំណត់ក្ដារចុចរបស់ផ្ទៃតុ សូមកំណត់ផ្លូវកាត់មួយសម្រាប់សកម្មភាព “បកប្រែអត្ថបទដែលបានជ្រើសរើស” ឬសម្រាប់ពាក្យបញ្ជា tolvi --translate-selection។</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供屏幕截图，无法翻译屏幕区域。</source>
+        <translation>ផ្ទៃតុនេះមិនអនុញ្ញាតឱ្យកម្មវិធីថតអេក្រង់ទេ ដូច្នេះមិនអាចបកប្រែផ្ទៃអេក្រង់បានទេ។</translation>
+    </message>
+    <message>
         <source>没有可读取的来源应用。请回到原应用选中文字，再点菜单栏翻译图标。</source>
         <translation>មិនមានកម្មវិធីប្រភពសម្រាប់អានទេ។ សូមត្រឡប់ទៅកម្មវិធីវិញ ជ្រើសរើសអត្ថបទ បន្ទាប់មកចុចរូបតំណាង Tolvi នៅក្នុងថាសប្រព័ន្ធលើបន្ទះ។</translation>
+    </message>
+    <message>
+        <source>没有识别出文字。</source>
+        <translation>មិនបានសម្គាល់ឃើញអត្ថបទទេ។</translation>
     </message>
     <message>
         <source>没有读取到选中文字。此桌面不允许自动复制：请在支持辅助功能的应用中选中文字，或复制文字后在主窗口中翻译。</source>
@@ -780,12 +860,20 @@
         <translation>ការអ៊ិនកូដបានបរាជ័យ៖ %@</translation>
     </message>
     <message>
+        <source>缺少文字识别的语言数据。请安装 Debian 软件包 %@。</source>
+        <translation>ខ្វះទិន្នន័យសម្គាល់អត្ថបទសម្រាប់ភាសានេះ។ សូមដំឡើងកញ្ចប់ Debian %@។</translation>
+    </message>
+    <message>
         <source>翻译</source>
         <translation>បកប្រែ</translation>
     </message>
     <message>
         <source>翻译完成。</source>
         <translation>ការបកប្រែបានបញ្ចប់។</translation>
+    </message>
+    <message>
+        <source>翻译屏幕区域…</source>
+        <translation>បកប្រែផ្ទៃមួយនៃអេក្រង់…</translation>
     </message>
     <message>
         <source>翻译引擎</source>
@@ -866,6 +954,14 @@
     <message>
         <source>设置…</source>
         <translation>ការកំណត់…</translation>
+    </message>
+    <message>
+        <source>识别已取消。</source>
+        <translation>បានបោះបង់ការសម្គាល់។</translation>
+    </message>
+    <message>
+        <source>识别结果可能有误，请核对原文后点击翻译。</source>
+        <translation>អត្ថបទដែលបានសម្គាល់អាចមានកំហុស។ សូមពិនិត្យវា រួចចុច “បកប្រែ”។</translation>
     </message>
     <message>
         <source>诊断</source>
@@ -978,6 +1074,10 @@
     <message>
         <source>重新读取选区</source>
         <translation>អានការជ្រើសរើសម្ដងទៀត</translation>
+    </message>
+    <message>
+        <source>重新选择屏幕区域</source>
+        <translation>ជ្រើសរើសផ្ទៃផ្សេងទៀត</translation>
     </message>
     <message>
         <source>阿拉伯语</source>

@@ -124,6 +124,14 @@
         <translation>Tolvi %@ 버전이 사용 가능한 최신 버전입니다.</translation>
     </message>
     <message>
+        <source>⌃⌥O</source>
+        <translation>Ctrl+Alt+O</translation>
+    </message>
+    <message>
+        <source>⌃⌥R</source>
+        <translation>Ctrl+Alt+R</translation>
+    </message>
+    <message>
         <source>⌃⌥Space</source>
         <translation>Ctrl+Alt+스페이스</translation>
     </message>
@@ -256,6 +264,14 @@
         <translation>시작</translation>
     </message>
     <message>
+        <source>图片 · 识别语言：%@</source>
+        <translation>이미지 · 인식 언어: %@</translation>
+    </message>
+    <message>
+        <source>图片太大，无法识别。</source>
+        <translation>이미지가 너무 커서 인식할 수 없습니다.</translation>
+    </message>
+    <message>
         <source>土耳其语</source>
         <translation>튀르키예어</translation>
     </message>
@@ -334,6 +350,14 @@
     <message>
         <source>尚未检测</source>
         <translation>확인 안 됨</translation>
+    </message>
+    <message>
+        <source>屏幕区域 · 识别语言：%@</source>
+        <translation>화면 영역 · 인식 언어: %@</translation>
+    </message>
+    <message>
+        <source>屏幕区域翻译快捷键</source>
+        <translation>화면 영역 번역 단축키</translation>
     </message>
     <message>
         <source>已导入，尚未接入运行时</source>
@@ -416,6 +440,14 @@
         <translation>보고서에는 원문, 번역, 선택한 텍스트, 클립보드 내용, 이메일 주소, 기기 식별자, 사용자 이름 또는 파일 경로가 절대 포함되지 않습니다.</translation>
     </message>
     <message>
+        <source>拖动鼠标框选要翻译的文字 · Enter 选择整个屏幕 · Esc 取消</source>
+        <translation>번역할 텍스트 위로 드래그하십시오 · Enter: 화면 전체 · Esc: 취소</translation>
+    </message>
+    <message>
+        <source>按快捷键后拖动鼠标框选屏幕上的文字，即可识别并翻译，适用于图片和无法选中的文字。</source>
+        <translation>단축키를 누른 다음 화면의 텍스트 위로 드래그하면 글자를 인식해 번역합니다. 이미지나 선택할 수 없는 텍스트에 사용할 수 있습니다.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>체코어</translation>
     </message>
@@ -426,6 +458,22 @@
     <message>
         <source>操作失败</source>
         <translation>작업 실패</translation>
+    </message>
+    <message>
+        <source>文字已识别，点击翻译开始。</source>
+        <translation>텍스트를 인식했습니다. 시작하려면 “번역”을 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法加载语言数据。请重新安装 tesseract-ocr 的语言数据软件包。</source>
+        <translation>문자 인식 엔진이 언어 데이터를 불러오지 못했습니다. tesseract-ocr 언어 데이터 패키지를 다시 설치하십시오.</translation>
+    </message>
+    <message>
+        <source>文字识别超时。请选择较小的区域后再试。</source>
+        <translation>문자 인식 시간이 너무 오래 걸렸습니다. 더 작은 영역을 선택한 다음 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>无法截取屏幕。</source>
+        <translation>화면을 캡처할 수 없습니다.</translation>
     </message>
     <message>
         <source>无法更改登录启动：</source>
@@ -446,6 +494,10 @@
     <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>단축키를 감지할 수 없습니다(%ld).</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片。</source>
+        <translation>이 이미지를 읽을 수 없습니다.</translation>
     </message>
     <message>
         <source>日语</source>
@@ -488,6 +540,10 @@
         <translation>로컬 서비스에서 실행 중인 모델이 선택한 Hy-MT2 모델과 다릅니다. 번역을 중지했습니다.</translation>
     </message>
     <message>
+        <source>本机离线识别，图像不会离开这台电脑</source>
+        <translation>오프라인으로 인식하며 이미지는 이 컴퓨터를 벗어나지 않습니다</translation>
+    </message>
+    <message>
         <source>权限</source>
         <translation>권한</translation>
     </message>
@@ -502,6 +558,10 @@
     <message>
         <source>桌面已绑定：%@</source>
         <translation>데스크톱에서 지정됨: %@</translation>
+    </message>
+    <message>
+        <source>桌面拒绝了屏幕截图。请在桌面的隐私设置中允许 Tolvi 截取屏幕，然后再试。</source>
+        <translation>데스크톱이 스크린샷을 거부했습니다. 데스크톱의 개인 정보 설정에서 Tolvi의 화면 캡처를 허용한 다음 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>桌面未绑定快捷键。请重新选择快捷键，或在桌面的键盘设置中设置。</source>
@@ -600,6 +660,14 @@
         <translation>선택한 텍스트를 가져오는 중…</translation>
     </message>
     <message>
+        <source>正在识别文字</source>
+        <translation>텍스트 인식 중</translation>
+    </message>
+    <message>
+        <source>正在识别文字…</source>
+        <translation>텍스트 인식 중…</translation>
+    </message>
+    <message>
         <source>正在读取原应用的选中文字…</source>
         <translation>원본 앱에서 선택한 텍스트를 읽는 중…</translation>
     </message>
@@ -620,12 +688,24 @@
         <translation>이 앱은 선택한 Hy-MT2 대상 언어를 아직 지원하지 않습니다.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译屏幕区域”操作或命令 tolvi --translate-region 设置快捷键。</source>
+        <translation>이 데스크톱은 앱에 전역 단축키를 제공하지 않습니다. 데스크톱의 키보드 설정에서 “화면 영역 번역” 동작 또는 tolvi --translate-region 명령에 단축키를 지정하십시오.</translation>
+    </message>
+    <message>
         <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。</source>
         <translation>이 데스크톱은 앱에 전역 단축키를 제공하지 않습니다. 데스크톱의 키보드 설정에서 “선택한 텍스트 번역” 동작 또는 tolvi --translate-selection 명령에 단축키를 지정하십시오.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供屏幕截图，无法翻译屏幕区域。</source>
+        <translation>이 데스크톱은 앱의 스크린샷을 허용하지 않으므로 화면 영역을 번역할 수 없습니다.</translation>
+    </message>
+    <message>
         <source>没有可读取的来源应用。请回到原应用选中文字，再点菜单栏翻译图标。</source>
         <translation>텍스트를 읽어 올 원본 앱이 없습니다. 앱으로 돌아가 텍스트를 선택한 다음 패널 트레이에 있는 Tolvi 아이콘을 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>没有识别出文字。</source>
+        <translation>인식된 텍스트가 없습니다.</translation>
     </message>
     <message>
         <source>没有读取到选中文字。此桌面不允许自动复制：请在支持辅助功能的应用中选中文字，或复制文字后在主窗口中翻译。</source>
@@ -780,12 +860,20 @@
         <translation>인코딩 실패: %@</translation>
     </message>
     <message>
+        <source>缺少文字识别的语言数据。请安装 Debian 软件包 %@。</source>
+        <translation>이 언어의 문자 인식 데이터가 없습니다. Debian 패키지 %@을(를) 설치하십시오.</translation>
+    </message>
+    <message>
         <source>翻译</source>
         <translation>번역</translation>
     </message>
     <message>
         <source>翻译完成。</source>
         <translation>번역을 완료했습니다.</translation>
+    </message>
+    <message>
+        <source>翻译屏幕区域…</source>
+        <translation>화면 영역 번역…</translation>
     </message>
     <message>
         <source>翻译引擎</source>
@@ -866,6 +954,14 @@
     <message>
         <source>设置…</source>
         <translation>설정…</translation>
+    </message>
+    <message>
+        <source>识别已取消。</source>
+        <translation>인식이 취소되었습니다.</translation>
+    </message>
+    <message>
+        <source>识别结果可能有误，请核对原文后点击翻译。</source>
+        <translation>인식 결과에 오류가 있을 수 있습니다. 원문을 확인한 다음 “번역”을 클릭하십시오.</translation>
     </message>
     <message>
         <source>诊断</source>
@@ -978,6 +1074,10 @@
     <message>
         <source>重新读取选区</source>
         <translation>선택 영역 다시 읽기</translation>
+    </message>
+    <message>
+        <source>重新选择屏幕区域</source>
+        <translation>영역 다시 선택</translation>
     </message>
     <message>
         <source>阿拉伯语</source>

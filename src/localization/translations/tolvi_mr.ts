@@ -124,6 +124,14 @@
         <translation>Tolvi %@ ही उपलब्ध असलेली सर्वात नवीन आवृत्ती आहे.</translation>
     </message>
     <message>
+        <source>⌃⌥O</source>
+        <translation>Ctrl+Alt+O</translation>
+    </message>
+    <message>
+        <source>⌃⌥R</source>
+        <translation>Ctrl+Alt+R</translation>
+    </message>
+    <message>
         <source>⌃⌥Space</source>
         <translation>Ctrl+Alt+स्पेस</translation>
     </message>
@@ -256,6 +264,14 @@
         <translation>सुरू करा</translation>
     </message>
     <message>
+        <source>图片 · 识别语言：%@</source>
+        <translation>चित्र · ओळखीची भाषा: %@</translation>
+    </message>
+    <message>
+        <source>图片太大，无法识别。</source>
+        <translation>चित्र ओळखण्यासाठी खूप मोठे आहे.</translation>
+    </message>
+    <message>
         <source>土耳其语</source>
         <translation>तुर्की</translation>
     </message>
@@ -334,6 +350,14 @@
     <message>
         <source>尚未检测</source>
         <translation>तपासलेले नाही</translation>
+    </message>
+    <message>
+        <source>屏幕区域 · 识别语言：%@</source>
+        <translation>स्क्रीनचा भाग · ओळखीची भाषा: %@</translation>
+    </message>
+    <message>
+        <source>屏幕区域翻译快捷键</source>
+        <translation>स्क्रीन भाग भाषांतर शॉर्टकट</translation>
     </message>
     <message>
         <source>已导入，尚未接入运行时</source>
@@ -416,6 +440,14 @@
         <translation>अहवालांमध्ये स्रोत मजकूर, भाषांतरे, निवडलेला मजकूर, क्लिपबोर्डमधील सामग्री, ईमेल पत्ते, डिव्हाइस ओळखकर्ते, वापरकर्तानावे किंवा फाइल पाथ कधीही समाविष्ट नसतात.</translation>
     </message>
     <message>
+        <source>拖动鼠标框选要翻译的文字 · Enter 选择整个屏幕 · Esc 取消</source>
+        <translation>भाषांतर करायच्या मजकुरावरून माउस ओढा · Enter: संपूर्ण स्क्रीन · Esc: रद्द करा</translation>
+    </message>
+    <message>
+        <source>按快捷键后拖动鼠标框选屏幕上的文字，即可识别并翻译，适用于图片和无法选中的文字。</source>
+        <translation>शॉर्टकट दाबा, नंतर स्क्रीनवरील मजकुरावरून माउस ओढा म्हणजे तो ओळखून त्याचे भाषांतर केले जाईल: चित्रांसाठी आणि निवडता न येणाऱ्या मजकुरासाठी.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>झेक</translation>
     </message>
@@ -426,6 +458,22 @@
     <message>
         <source>操作失败</source>
         <translation>क्रिया अयशस्वी झाली</translation>
+    </message>
+    <message>
+        <source>文字已识别，点击翻译开始。</source>
+        <translation>मजकूर ओळखला. सुरू करण्यासाठी “भाषांतर करा” वर क्लिक करा.</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法加载语言数据。请重新安装 tesseract-ocr 的语言数据软件包。</source>
+        <translation>मजकूर ओळख इंजिन भाषेचा डेटा लोड करू शकले नाही. tesseract-ocr चे भाषा डेटा पॅकेज पुन्हा इंस्टॉल करा.</translation>
+    </message>
+    <message>
+        <source>文字识别超时。请选择较小的区域后再试。</source>
+        <translation>मजकूर ओळखायला खूप वेळ लागला. लहान भाग निवडून पुन्हा प्रयत्न करा.</translation>
+    </message>
+    <message>
+        <source>无法截取屏幕。</source>
+        <translation>स्क्रीन कॅप्चर करता आली नाही.</translation>
     </message>
     <message>
         <source>无法更改登录启动：</source>
@@ -446,6 +494,10 @@
     <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>शॉर्टकटवर लक्ष ठेवता येत नाही (%ld).</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片。</source>
+        <translation>हे चित्र वाचता येत नाही.</translation>
     </message>
     <message>
         <source>日语</source>
@@ -488,6 +540,10 @@
         <translation>स्थानिक सेवा निवडलेल्या Hy-MT2 मॉडेलऐवजी वेगळे मॉडेल चालवत आहे. भाषांतर थांबवले.</translation>
     </message>
     <message>
+        <source>本机离线识别，图像不会离开这台电脑</source>
+        <translation>ऑफलाइन ओळख; चित्र कधीही या संगणकाबाहेर जात नाही</translation>
+    </message>
+    <message>
         <source>权限</source>
         <translation>परवानग्या</translation>
     </message>
@@ -502,6 +558,10 @@
     <message>
         <source>桌面已绑定：%@</source>
         <translation>डेस्कटॉपने सेट केलेला: %@</translation>
+    </message>
+    <message>
+        <source>桌面拒绝了屏幕截图。请在桌面的隐私设置中允许 Tolvi 截取屏幕，然后再试。</source>
+        <translation>डेस्कटॉपने स्क्रीनशॉट नाकारला. डेस्कटॉपच्या गोपनीयता सेटिंग्जमध्ये Tolvi ला स्क्रीनशॉट घेण्याची परवानगी द्या, नंतर पुन्हा प्रयत्न करा.</translation>
     </message>
     <message>
         <source>桌面未绑定快捷键。请重新选择快捷键，或在桌面的键盘设置中设置。</source>
@@ -600,6 +660,14 @@
         <translation>निवडलेला मजकूर मिळवत आहे…</translation>
     </message>
     <message>
+        <source>正在识别文字</source>
+        <translation>मजकूर ओळखत आहे</translation>
+    </message>
+    <message>
+        <source>正在识别文字…</source>
+        <translation>मजकूर ओळखत आहे…</translation>
+    </message>
+    <message>
         <source>正在读取原应用的选中文字…</source>
         <translation>स्रोत ॲपमधील निवडलेला मजकूर वाचत आहे…</translation>
     </message>
@@ -620,12 +688,24 @@
         <translation>हे ॲप अद्याप निवडलेल्या Hy-MT2 लक्ष्य भाषेला सपोर्ट करत नाही.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译屏幕区域”操作或命令 tolvi --translate-region 设置快捷键。</source>
+        <translation>हा डेस्कटॉप ॲप्सना ग्लोबल शॉर्टकट उपलब्ध करून देत नाही. डेस्कटॉपच्या कीबोर्ड सेटिंग्जमध्ये “स्क्रीनच्या भागाचे भाषांतर करा” या क्रियेसाठी किंवा tolvi --translate-region या कमांडसाठी शॉर्टकट सेट करा.</translation>
+    </message>
+    <message>
         <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。</source>
         <translation>हा डेस्कटॉप ॲप्सना ग्लोबल शॉर्टकट उपलब्ध करून देत नाही. डेस्कटॉपच्या कीबोर्ड सेटिंग्जमध्ये “निवडलेल्या मजकुराचे भाषांतर करा” या क्रियेसाठी किंवा tolvi --translate-selection या कमांडसाठी शॉर्टकट सेट करा.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供屏幕截图，无法翻译屏幕区域。</source>
+        <translation>हा डेस्कटॉप ॲप्सना स्क्रीनशॉट घेऊ देत नाही, त्यामुळे स्क्रीनच्या भागाचे भाषांतर करता येत नाही.</translation>
+    </message>
+    <message>
         <source>没有可读取的来源应用。请回到原应用选中文字，再点菜单栏翻译图标。</source>
         <translation>वाचण्यासाठी कोणतेही स्रोत ॲप नाही. ॲपवर परत जा, मजकूर निवडा, त्यानंतर पॅनलच्या ट्रेमधील Tolvi आयकनवर क्लिक करा.</translation>
+    </message>
+    <message>
+        <source>没有识别出文字。</source>
+        <translation>कोणताही मजकूर ओळखला गेला नाही.</translation>
     </message>
     <message>
         <source>没有读取到选中文字。此桌面不允许自动复制：请在支持辅助功能的应用中选中文字，或复制文字后在主窗口中翻译。</source>
@@ -780,12 +860,20 @@
         <translation>एन्कोडिंग अयशस्वी: %@</translation>
     </message>
     <message>
+        <source>缺少文字识别的语言数据。请安装 Debian 软件包 %@。</source>
+        <translation>या भाषेसाठी मजकूर ओळख डेटा उपलब्ध नाही. Debian पॅकेज %@ इंस्टॉल करा.</translation>
+    </message>
+    <message>
         <source>翻译</source>
         <translation>भाषांतर करा</translation>
     </message>
     <message>
         <source>翻译完成。</source>
         <translation>भाषांतर पूर्ण झाले.</translation>
+    </message>
+    <message>
+        <source>翻译屏幕区域…</source>
+        <translation>स्क्रीनच्या भागाचे भाषांतर करा…</translation>
     </message>
     <message>
         <source>翻译引擎</source>
@@ -866,6 +954,14 @@
     <message>
         <source>设置…</source>
         <translation>सेटिंग्ज…</translation>
+    </message>
+    <message>
+        <source>识别已取消。</source>
+        <translation>ओळख रद्द केली.</translation>
+    </message>
+    <message>
+        <source>识别结果可能有误，请核对原文后点击翻译。</source>
+        <translation>ओळखलेल्या मजकुरात चुका असू शकतात. तो तपासा, नंतर “भाषांतर करा” वर क्लिक करा.</translation>
     </message>
     <message>
         <source>诊断</source>
@@ -978,6 +1074,10 @@
     <message>
         <source>重新读取选区</source>
         <translation>निवड पुन्हा वाचा</translation>
+    </message>
+    <message>
+        <source>重新选择屏幕区域</source>
+        <translation>दुसरा भाग निवडा</translation>
     </message>
     <message>
         <source>阿拉伯语</source>

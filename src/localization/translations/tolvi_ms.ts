@@ -124,6 +124,14 @@
         <translation>Tolvi %@ ialah versi terkini yang tersedia.</translation>
     </message>
     <message>
+        <source>⌃⌥O</source>
+        <translation>Ctrl+Alt+O</translation>
+    </message>
+    <message>
+        <source>⌃⌥R</source>
+        <translation>Ctrl+Alt+R</translation>
+    </message>
+    <message>
         <source>⌃⌥Space</source>
         <translation>Ctrl+Alt+Ruang</translation>
     </message>
@@ -256,6 +264,14 @@
         <translation>Mula</translation>
     </message>
     <message>
+        <source>图片 · 识别语言：%@</source>
+        <translation>Imej · Bahasa pengecaman: %@</translation>
+    </message>
+    <message>
+        <source>图片太大，无法识别。</source>
+        <translation>Imej terlalu besar untuk dicam.</translation>
+    </message>
+    <message>
         <source>土耳其语</source>
         <translation>Turki</translation>
     </message>
@@ -334,6 +350,14 @@
     <message>
         <source>尚未检测</source>
         <translation>Belum disemak</translation>
+    </message>
+    <message>
+        <source>屏幕区域 · 识别语言：%@</source>
+        <translation>Kawasan skrin · Bahasa pengecaman: %@</translation>
+    </message>
+    <message>
+        <source>屏幕区域翻译快捷键</source>
+        <translation>Pintasan terjemahan kawasan skrin</translation>
     </message>
     <message>
         <source>已导入，尚未接入运行时</source>
@@ -416,6 +440,14 @@
         <translation>Laporan tidak sekali-kali mengandungi teks sumber, terjemahan, teks terpilih, kandungan papan keratan, alamat e-mel, pengecam peranti, nama pengguna atau laluan fail.</translation>
     </message>
     <message>
+        <source>拖动鼠标框选要翻译的文字 · Enter 选择整个屏幕 · Esc 取消</source>
+        <translation>Seret pada teks untuk diterjemah · Enter: seluruh skrin · Esc: batal</translation>
+    </message>
+    <message>
+        <source>按快捷键后拖动鼠标框选屏幕上的文字，即可识别并翻译，适用于图片和无法选中的文字。</source>
+        <translation>Tekan pintasan, kemudian seret tetikus pada teks di skrin untuk mengecam dan menterjemahkannya: untuk imej dan teks yang tidak boleh dipilih.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>Czech</translation>
     </message>
@@ -426,6 +458,22 @@
     <message>
         <source>操作失败</source>
         <translation>Operasi gagal</translation>
+    </message>
+    <message>
+        <source>文字已识别，点击翻译开始。</source>
+        <translation>Teks telah dicam. Klik “Terjemah” untuk bermula.</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法加载语言数据。请重新安装 tesseract-ocr 的语言数据软件包。</source>
+        <translation>Enjin pengecaman teks tidak dapat memuatkan data bahasanya. Pasang semula pakej data bahasa tesseract-ocr.</translation>
+    </message>
+    <message>
+        <source>文字识别超时。请选择较小的区域后再试。</source>
+        <translation>Pengecaman teks mengambil masa terlalu lama. Pilih kawasan yang lebih kecil dan cuba lagi.</translation>
+    </message>
+    <message>
+        <source>无法截取屏幕。</source>
+        <translation>Skrin tidak dapat ditangkap.</translation>
     </message>
     <message>
         <source>无法更改登录启动：</source>
@@ -446,6 +494,10 @@
     <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>Tidak dapat mendengar pintasan (%ld).</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片。</source>
+        <translation>Imej ini tidak dapat dibaca.</translation>
     </message>
     <message>
         <source>日语</source>
@@ -488,6 +540,10 @@
         <translation>Perkhidmatan setempat menjalankan model yang berbeza daripada model Hy-MT2 yang dipilih. Terjemahan dihentikan.</translation>
     </message>
     <message>
+        <source>本机离线识别，图像不会离开这台电脑</source>
+        <translation>Pengecaman luar talian; imej tidak pernah meninggalkan komputer ini</translation>
+    </message>
+    <message>
         <source>权限</source>
         <translation>Kebenaran</translation>
     </message>
@@ -502,6 +558,10 @@
     <message>
         <source>桌面已绑定：%@</source>
         <translation>Ditetapkan oleh desktop: %@</translation>
+    </message>
+    <message>
+        <source>桌面拒绝了屏幕截图。请在桌面的隐私设置中允许 Tolvi 截取屏幕，然后再试。</source>
+        <translation>Desktop menolak tangkapan skrin. Benarkan Tolvi mengambil tangkapan skrin dalam tetapan privasi desktop, kemudian cuba lagi.</translation>
     </message>
     <message>
         <source>桌面未绑定快捷键。请重新选择快捷键，或在桌面的键盘设置中设置。</source>
@@ -600,6 +660,14 @@
         <translation>Mendapatkan teks yang dipilih…</translation>
     </message>
     <message>
+        <source>正在识别文字</source>
+        <translation>Mengecam teks</translation>
+    </message>
+    <message>
+        <source>正在识别文字…</source>
+        <translation>Mengecam teks…</translation>
+    </message>
+    <message>
         <source>正在读取原应用的选中文字…</source>
         <translation>Membaca teks yang dipilih dalam apl sumber…</translation>
     </message>
@@ -620,12 +688,24 @@
         <translation>Apl ini belum menawarkan bahasa sasaran Hy-MT2 yang dipilih.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译屏幕区域”操作或命令 tolvi --translate-region 设置快捷键。</source>
+        <translation>Desktop ini tidak menyediakan pintasan global kepada apl. Dalam tetapan papan kekunci desktop, tetapkan pintasan untuk tindakan “Terjemah kawasan skrin” atau untuk perintah tolvi --translate-region.</translation>
+    </message>
+    <message>
         <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。</source>
         <translation>Desktop ini tidak menyediakan pintasan global kepada apl. Dalam tetapan papan kekunci desktop, tetapkan pintasan untuk tindakan “Terjemah teks yang dipilih” atau untuk perintah tolvi --translate-selection.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供屏幕截图，无法翻译屏幕区域。</source>
+        <translation>Desktop ini tidak membenarkan apl mengambil tangkapan skrin, jadi kawasan skrin tidak dapat diterjemahkan.</translation>
+    </message>
+    <message>
         <source>没有可读取的来源应用。请回到原应用选中文字，再点菜单栏翻译图标。</source>
         <translation>Tiada apl sumber untuk dibaca. Kembali ke apl, pilih teks, kemudian klik ikon Tolvi dalam dulang sistem pada panel.</translation>
+    </message>
+    <message>
+        <source>没有识别出文字。</source>
+        <translation>Tiada teks dicam.</translation>
     </message>
     <message>
         <source>没有读取到选中文字。此桌面不允许自动复制：请在支持辅助功能的应用中选中文字，或复制文字后在主窗口中翻译。</source>
@@ -780,12 +860,20 @@
         <translation>Pengekodan gagal: %@</translation>
     </message>
     <message>
+        <source>缺少文字识别的语言数据。请安装 Debian 软件包 %@。</source>
+        <translation>Data pengecaman teks untuk bahasa ini tiada. Pasang pakej Debian %@.</translation>
+    </message>
+    <message>
         <source>翻译</source>
         <translation>Terjemah</translation>
     </message>
     <message>
         <source>翻译完成。</source>
         <translation>Terjemahan selesai.</translation>
+    </message>
+    <message>
+        <source>翻译屏幕区域…</source>
+        <translation>Terjemah kawasan skrin…</translation>
     </message>
     <message>
         <source>翻译引擎</source>
@@ -866,6 +954,14 @@
     <message>
         <source>设置…</source>
         <translation>Tetapan…</translation>
+    </message>
+    <message>
+        <source>识别已取消。</source>
+        <translation>Pengecaman dibatalkan.</translation>
+    </message>
+    <message>
+        <source>识别结果可能有误，请核对原文后点击翻译。</source>
+        <translation>Teks yang dicam mungkin mengandungi ralat. Semaknya, kemudian klik “Terjemah”.</translation>
     </message>
     <message>
         <source>诊断</source>
@@ -978,6 +1074,10 @@
     <message>
         <source>重新读取选区</source>
         <translation>Baca pilihan semula</translation>
+    </message>
+    <message>
+        <source>重新选择屏幕区域</source>
+        <translation>Pilih kawasan lain</translation>
     </message>
     <message>
         <source>阿拉伯语</source>

@@ -124,6 +124,14 @@
         <translation>Tolvi %@ သည် နောက်ဆုံးထွက် ဗားရှင်း ဖြစ်သည်။</translation>
     </message>
     <message>
+        <source>⌃⌥O</source>
+        <translation>Ctrl+Alt+O</translation>
+    </message>
+    <message>
+        <source>⌃⌥R</source>
+        <translation>Ctrl+Alt+R</translation>
+    </message>
+    <message>
         <source>⌃⌥Space</source>
         <translation>Ctrl+Alt+Space</translation>
     </message>
@@ -256,6 +264,14 @@
         <translation>စတင်ရန်</translation>
     </message>
     <message>
+        <source>图片 · 识别语言：%@</source>
+        <translation>ပုံ · မှတ်သားသည့် ဘာသာစကား: %@</translation>
+    </message>
+    <message>
+        <source>图片太大，无法识别。</source>
+        <translation>ပုံသည် မှတ်သားရန် အလွန်ကြီးသည်။</translation>
+    </message>
+    <message>
         <source>土耳其语</source>
         <translation>တူရကီ</translation>
     </message>
@@ -334,6 +350,14 @@
     <message>
         <source>尚未检测</source>
         <translation>မစစ်ဆေးရသေးပါ</translation>
+    </message>
+    <message>
+        <source>屏幕区域 · 识别语言：%@</source>
+        <translation>မျက်နှာပြင်အပိုင်း · မှတ်သားသည့် ဘာသာစကား: %@</translation>
+    </message>
+    <message>
+        <source>屏幕区域翻译快捷键</source>
+        <translation>မျက်နှာပြင်အပိုင်း ဘာသာပြန် ဖြတ်လမ်းခလုတ်</translation>
     </message>
     <message>
         <source>已导入，尚未接入运行时</source>
@@ -416,6 +440,14 @@
         <translation>အစီရင်ခံစာများတွင် မူရင်းစာသား၊ ဘာသာပြန်ချက်များ၊ ရွေးထားသော စာသား၊ ကလစ်ဘုတ်ရှိ အကြောင်းအရာ၊ အီးမေးလ်လိပ်စာများ၊ စက်ပစ္စည်း သတ်မှတ်အမှတ်များ၊ အသုံးပြုသူအမည်များ သို့မဟုတ် ဖိုင်လမ်းကြောင်းများ မည်သည့်အခါမျှ မပါဝင်ပါ။</translation>
     </message>
     <message>
+        <source>拖动鼠标框选要翻译的文字 · Enter 选择整个屏幕 · Esc 取消</source>
+        <translation>ဘာသာပြန်မည့် စာသားပေါ်တွင် ဆွဲပါ · Enter: မျက်နှာပြင်တစ်ခုလုံး · Esc: ပယ်ဖျက်ရန်</translation>
+    </message>
+    <message>
+        <source>按快捷键后拖动鼠标框选屏幕上的文字，即可识别并翻译，适用于图片和无法选中的文字。</source>
+        <translation>ဖြတ်လမ်းခလုတ်ကို နှိပ်ပြီး မျက်နှာပြင်ပေါ်ရှိ စာသားပေါ်တွင် မောက်စ်ဖြင့် ဆွဲပါ၊ ၎င်းကို မှတ်သားပြီး ဘာသာပြန်ပေးမည်။ ပုံများနှင့် ရွေး၍မရသော စာသားများအတွက် ဖြစ်သည်။</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>ချက်</translation>
     </message>
@@ -426,6 +458,22 @@
     <message>
         <source>操作失败</source>
         <translation>လုပ်ဆောင်ချက် မအောင်မြင်ပါ</translation>
+    </message>
+    <message>
+        <source>文字已识别，点击翻译开始。</source>
+        <translation>စာသားကို မှတ်သားပြီးပါပြီ။ စတင်ရန် “ဘာသာပြန်ရန်” ကို နှိပ်ပါ။</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法加载语言数据。请重新安装 tesseract-ocr 的语言数据软件包。</source>
+        <translation>စာသားမှတ်သားမှု အင်ဂျင်သည် ဘာသာစကားဒေတာကို ဖွင့်၍ မရပါ။ tesseract-ocr ၏ ဘာသာစကားဒေတာ ပက်ကေ့ဂျ်များကို ပြန်ထည့်သွင်းပါ။</translation>
+    </message>
+    <message>
+        <source>文字识别超时。请选择较小的区域后再试。</source>
+        <translation>စာသားမှတ်သားမှု အချိန်အလွန်ကြာသွားသည်။ ပိုသေးသော အပိုင်းကို ရွေးပြီး ထပ်စမ်းကြည့်ပါ။</translation>
+    </message>
+    <message>
+        <source>无法截取屏幕。</source>
+        <translation>မျက်နှာပြင်ကို ရိုက်ယူ၍ မရပါ။</translation>
     </message>
     <message>
         <source>无法更改登录启动：</source>
@@ -446,6 +494,10 @@
     <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>ဖြတ်လမ်းခလုတ်ကို စောင့်ကြည့်၍ မရပါ (%ld)။</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片。</source>
+        <translation>ဤပုံကို ဖတ်၍ မရပါ။</translation>
     </message>
     <message>
         <source>日语</source>
@@ -488,6 +540,10 @@
         <translation>စက်တွင်း ဝန်ဆောင်မှုသည် ရွေးထားသော Hy-MT2 မော်ဒယ်နှင့် မတူသော မော်ဒယ်ကို လည်ပတ်နေသည်။ ဘာသာပြန်ခြင်းကို ရပ်လိုက်သည်။</translation>
     </message>
     <message>
+        <source>本机离线识别，图像不会离开这台电脑</source>
+        <translation>အော့ဖ်လိုင်း မှတ်သားမှု၊ ပုံသည် ဤကွန်ပျူတာမှ ဘယ်တော့မှ မထွက်ပါ</translation>
+    </message>
+    <message>
         <source>权限</source>
         <translation>ခွင့်ပြုချက်များ</translation>
     </message>
@@ -502,6 +558,10 @@
     <message>
         <source>桌面已绑定：%@</source>
         <translation>ဒက်စ်တော့က သတ်မှတ်ထားသည်: %@</translation>
+    </message>
+    <message>
+        <source>桌面拒绝了屏幕截图。请在桌面的隐私设置中允许 Tolvi 截取屏幕，然后再试。</source>
+        <translation>ဒက်စ်တော့က မျက်နှာပြင်ဓာတ်ပုံကို ငြင်းပယ်လိုက်သည်။ ဒက်စ်တော့၏ ကိုယ်ရေးအချက်အလက် ဆက်တင်များတွင် Tolvi ကို မျက်နှာပြင်ဓာတ်ပုံ ရိုက်ခွင့်ပြုပြီး ထပ်စမ်းကြည့်ပါ။</translation>
     </message>
     <message>
         <source>桌面未绑定快捷键。请重新选择快捷键，或在桌面的键盘设置中设置。</source>
@@ -600,6 +660,14 @@
         <translation>ရွေးထားသော စာသားကို ရယူနေသည်…</translation>
     </message>
     <message>
+        <source>正在识别文字</source>
+        <translation>စာသားကို မှတ်သားနေသည်</translation>
+    </message>
+    <message>
+        <source>正在识别文字…</source>
+        <translation>စာသားကို မှတ်သားနေသည်…</translation>
+    </message>
+    <message>
         <source>正在读取原应用的选中文字…</source>
         <translation>မူရင်းအက်ပ်တွင် ရွေးထားသော စာသားကို ဖတ်နေသည်…</translation>
     </message>
@@ -620,12 +688,24 @@
         <translation>ဤအက်ပ်သည် ရွေးထားသော Hy-MT2 ပစ်မှတ်ဘာသာစကားကို မပံ့ပိုးသေးပါ။</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译屏幕区域”操作或命令 tolvi --translate-region 设置快捷键。</source>
+        <translation>ဤဒက်စ်တော့သည် အက်ပ်များကို စနစ်တစ်ခုလုံးသုံး ဖြတ်လမ်းခလုတ်များ မပေးပါ။ ဒက်စ်တော့၏ ကီးဘုတ် ဆက်တင်များတွင် “မျက်နှာပြင်၏ အပိုင်းတစ်ခုကို ဘာသာပြန်ရန်” လုပ်ဆောင်ချက် သို့မဟုတ် tolvi --translate-region ညွှန်ကြားချက်အတွက် ဖြတ်လမ်းခလုတ်တစ်ခု သတ်မှတ်ပါ။</translation>
+    </message>
+    <message>
         <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。</source>
         <translation>ဤဒက်စ်တော့သည် အက်ပ်များကို စနစ်တစ်ခုလုံးသုံး ဖြတ်လမ်းခလုတ်များ မပေးပါ။ ဒက်စ်တော့၏ ကီးဘုတ် ဆက်တင်များတွင် “ရွေးထားသော စာသားကို ဘာသာပြန်ရန်” လုပ်ဆောင်ချက် သို့မဟုတ် tolvi --translate-selection ညွှန်ကြားချက်အတွက် ဖြတ်လမ်းခလုတ်တစ်ခု သတ်မှတ်ပါ။</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供屏幕截图，无法翻译屏幕区域。</source>
+        <translation>ဤဒက်စ်တော့သည် အက်ပ်များကို မျက်နှာပြင်ဓာတ်ပုံ ရိုက်ခွင့်မပေးသဖြင့် မျက်နှာပြင်အပိုင်းကို ဘာသာပြန်၍ မရပါ။</translation>
+    </message>
+    <message>
         <source>没有可读取的来源应用。请回到原应用选中文字，再点菜单栏翻译图标。</source>
         <translation>ဖတ်ရန် မူရင်းအက်ပ် မရှိပါ။ အက်ပ်သို့ ပြန်သွားပြီး စာသားကို ရွေးကာ ပန်နယ်ရှိ ထရေးမှ Tolvi အိုင်ကွန်ကို နှိပ်ပါ။</translation>
+    </message>
+    <message>
+        <source>没有识别出文字。</source>
+        <translation>မည်သည့်စာသားကိုမျှ မှတ်သား၍ မရပါ။</translation>
     </message>
     <message>
         <source>没有读取到选中文字。此桌面不允许自动复制：请在支持辅助功能的应用中选中文字，或复制文字后在主窗口中翻译。</source>
@@ -780,12 +860,20 @@
         <translation>ကုဒ်ပြောင်းခြင်း မအောင်မြင်ပါ: %@</translation>
     </message>
     <message>
+        <source>缺少文字识别的语言数据。请安装 Debian 软件包 %@。</source>
+        <translation>ဤဘာသာစကားအတွက် စာသားမှတ်သားမှု ဒေတာ မရှိပါ။ Debian ပက်ကေ့ဂျ် %@ ကို ထည့်သွင်းပါ။</translation>
+    </message>
+    <message>
         <source>翻译</source>
         <translation>ဘာသာပြန်ရန်</translation>
     </message>
     <message>
         <source>翻译完成。</source>
         <translation>ဘာသာပြန်ခြင်း ပြီးပါပြီ။</translation>
+    </message>
+    <message>
+        <source>翻译屏幕区域…</source>
+        <translation>မျက်နှာပြင်၏ အပိုင်းတစ်ခုကို ဘာသာပြန်ရန်…</translation>
     </message>
     <message>
         <source>翻译引擎</source>
@@ -866,6 +954,14 @@
     <message>
         <source>设置…</source>
         <translation>ဆက်တင်များ…</translation>
+    </message>
+    <message>
+        <source>识别已取消。</source>
+        <translation>မှတ်သားမှုကို ပယ်ဖျက်လိုက်သည်။</translation>
+    </message>
+    <message>
+        <source>识别结果可能有误，请核对原文后点击翻译。</source>
+        <translation>မှတ်သားထားသော စာသားတွင် အမှားများ ပါနိုင်သည်။ ၎င်းကို စစ်ဆေးပြီး “ဘာသာပြန်ရန်” ကို နှိပ်ပါ။</translation>
     </message>
     <message>
         <source>诊断</source>
@@ -978,6 +1074,10 @@
     <message>
         <source>重新读取选区</source>
         <translation>ရွေးချယ်မှုကို ထပ်မံ ဖတ်ရန်</translation>
+    </message>
+    <message>
+        <source>重新选择屏幕区域</source>
+        <translation>အခြားအပိုင်းကို ရွေးရန်</translation>
     </message>
     <message>
         <source>阿拉伯语</source>

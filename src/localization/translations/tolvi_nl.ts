@@ -124,6 +124,14 @@
         <translation>Tolvi %@ is de nieuwste beschikbare versie.</translation>
     </message>
     <message>
+        <source>⌃⌥O</source>
+        <translation>Ctrl+Alt+O</translation>
+    </message>
+    <message>
+        <source>⌃⌥R</source>
+        <translation>Ctrl+Alt+R</translation>
+    </message>
+    <message>
         <source>⌃⌥Space</source>
         <translation>Ctrl+Alt+Spatie</translation>
     </message>
@@ -256,6 +264,14 @@
         <translation>Starten</translation>
     </message>
     <message>
+        <source>图片 · 识别语言：%@</source>
+        <translation>Afbeelding · Herkenningstaal: %@</translation>
+    </message>
+    <message>
+        <source>图片太大，无法识别。</source>
+        <translation>De afbeelding is te groot om te herkennen.</translation>
+    </message>
+    <message>
         <source>土耳其语</source>
         <translation>Turks</translation>
     </message>
@@ -334,6 +350,14 @@
     <message>
         <source>尚未检测</source>
         <translation>Niet gecontroleerd</translation>
+    </message>
+    <message>
+        <source>屏幕区域 · 识别语言：%@</source>
+        <translation>Schermgebied · Herkenningstaal: %@</translation>
+    </message>
+    <message>
+        <source>屏幕区域翻译快捷键</source>
+        <translation>Sneltoets voor het vertalen van een schermgebied</translation>
     </message>
     <message>
         <source>已导入，尚未接入运行时</source>
@@ -416,6 +440,14 @@
         <translation>Rapporten bevatten nooit brontekst, vertalingen, geselecteerde tekst, klembordinhoud, e-mailadressen, apparaat-ID’s, gebruikersnamen of bestandspaden.</translation>
     </message>
     <message>
+        <source>拖动鼠标框选要翻译的文字 · Enter 选择整个屏幕 · Esc 取消</source>
+        <translation>Sleep over de tekst die u wilt vertalen · Enter: hele scherm · Esc: annuleren</translation>
+    </message>
+    <message>
+        <source>按快捷键后拖动鼠标框选屏幕上的文字，即可识别并翻译，适用于图片和无法选中的文字。</source>
+        <translation>Druk op de sneltoets en sleep over tekst op het scherm om die te herkennen en te vertalen: voor afbeeldingen en tekst die niet te selecteren is.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>Tsjechisch</translation>
     </message>
@@ -426,6 +458,22 @@
     <message>
         <source>操作失败</source>
         <translation>Bewerking mislukt</translation>
+    </message>
+    <message>
+        <source>文字已识别，点击翻译开始。</source>
+        <translation>Tekst herkend. Klik op ‘Vertalen’ om te beginnen.</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法加载语言数据。请重新安装 tesseract-ocr 的语言数据软件包。</source>
+        <translation>De tekstherkenning kon haar taalgegevens niet laden. Installeer de taalgegevenspakketten van tesseract-ocr opnieuw.</translation>
+    </message>
+    <message>
+        <source>文字识别超时。请选择较小的区域后再试。</source>
+        <translation>De tekstherkenning duurde te lang. Kies een kleiner gebied en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>无法截取屏幕。</source>
+        <translation>Het scherm kon niet worden vastgelegd.</translation>
     </message>
     <message>
         <source>无法更改登录启动：</source>
@@ -446,6 +494,10 @@
     <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>Kan niet naar de sneltoets luisteren (%ld).</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片。</source>
+        <translation>Deze afbeelding kan niet worden gelezen.</translation>
     </message>
     <message>
         <source>日语</source>
@@ -488,6 +540,10 @@
         <translation>De lokale service voert een ander model uit dan het geselecteerde Hy-MT2-model. Vertaling gestopt.</translation>
     </message>
     <message>
+        <source>本机离线识别，图像不会离开这台电脑</source>
+        <translation>Offline herkend: de afbeelding verlaat deze computer nooit</translation>
+    </message>
+    <message>
         <source>权限</source>
         <translation>Machtigingen</translation>
     </message>
@@ -502,6 +558,10 @@
     <message>
         <source>桌面已绑定：%@</source>
         <translation>Toegewezen door het bureaublad: %@</translation>
+    </message>
+    <message>
+        <source>桌面拒绝了屏幕截图。请在桌面的隐私设置中允许 Tolvi 截取屏幕，然后再试。</source>
+        <translation>Het bureaublad heeft de schermafbeelding geweigerd. Sta Tolvi toe schermafbeeldingen te maken in de privacyinstellingen van het bureaublad en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>桌面未绑定快捷键。请重新选择快捷键，或在桌面的键盘设置中设置。</source>
@@ -600,6 +660,14 @@
         <translation>Geselecteerde tekst wordt opgehaald…</translation>
     </message>
     <message>
+        <source>正在识别文字</source>
+        <translation>Tekst herkennen</translation>
+    </message>
+    <message>
+        <source>正在识别文字…</source>
+        <translation>Tekst herkennen…</translation>
+    </message>
+    <message>
         <source>正在读取原应用的选中文字…</source>
         <translation>Geselecteerde tekst van de bron-app wordt gelezen…</translation>
     </message>
@@ -620,12 +688,24 @@
         <translation>Deze app biedt de geselecteerde Hy-MT2-doeltaal nog niet aan.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译屏幕区域”操作或命令 tolvi --translate-region 设置快捷键。</source>
+        <translation>Dit bureaublad biedt apps geen globale sneltoetsen. Wijs in de toetsenbordinstellingen van het bureaublad een sneltoets toe aan de actie ‘Schermgebied vertalen’ of aan de opdracht tolvi --translate-region.</translation>
+    </message>
+    <message>
         <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。</source>
         <translation>Dit bureaublad biedt apps geen globale sneltoetsen. Wijs in de toetsenbordinstellingen van het bureaublad een sneltoets toe aan de actie ‘Geselecteerde tekst vertalen’ of aan de opdracht tolvi --translate-selection.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供屏幕截图，无法翻译屏幕区域。</source>
+        <translation>Dit bureaublad laat apps geen schermafbeeldingen maken, dus een schermgebied kan niet worden vertaald.</translation>
+    </message>
+    <message>
         <source>没有可读取的来源应用。请回到原应用选中文字，再点菜单栏翻译图标。</source>
         <translation>Er is geen bron-app om uit te lezen. Ga terug naar de app, selecteer tekst en klik daarna op het Tolvi-pictogram in het systeemvak van het paneel.</translation>
+    </message>
+    <message>
+        <source>没有识别出文字。</source>
+        <translation>Er is geen tekst herkend.</translation>
     </message>
     <message>
         <source>没有读取到选中文字。此桌面不允许自动复制：请在支持辅助功能的应用中选中文字，或复制文字后在主窗口中翻译。</source>
@@ -780,12 +860,20 @@
         <translation>Coderen mislukt: %@</translation>
     </message>
     <message>
+        <source>缺少文字识别的语言数据。请安装 Debian 软件包 %@。</source>
+        <translation>De tekstherkenningsgegevens voor deze taal ontbreken. Installeer het Debian-pakket %@.</translation>
+    </message>
+    <message>
         <source>翻译</source>
         <translation>Vertalen</translation>
     </message>
     <message>
         <source>翻译完成。</source>
         <translation>Vertaling voltooid.</translation>
+    </message>
+    <message>
+        <source>翻译屏幕区域…</source>
+        <translation>Schermgebied vertalen…</translation>
     </message>
     <message>
         <source>翻译引擎</source>
@@ -866,6 +954,14 @@
     <message>
         <source>设置…</source>
         <translation>Instellingen…</translation>
+    </message>
+    <message>
+        <source>识别已取消。</source>
+        <translation>Herkenning geannuleerd.</translation>
+    </message>
+    <message>
+        <source>识别结果可能有误，请核对原文后点击翻译。</source>
+        <translation>De herkende tekst kan fouten bevatten. Controleer hem en klik dan op ‘Vertalen’.</translation>
     </message>
     <message>
         <source>诊断</source>
@@ -978,6 +1074,10 @@
     <message>
         <source>重新读取选区</source>
         <translation>Selectie opnieuw lezen</translation>
+    </message>
+    <message>
+        <source>重新选择屏幕区域</source>
+        <translation>Ander gebied kiezen</translation>
     </message>
     <message>
         <source>阿拉伯语</source>

@@ -124,6 +124,14 @@
         <translation>Tolvi %@ to najnowsza dostępna wersja.</translation>
     </message>
     <message>
+        <source>⌃⌥O</source>
+        <translation>Ctrl+Alt+O</translation>
+    </message>
+    <message>
+        <source>⌃⌥R</source>
+        <translation>Ctrl+Alt+R</translation>
+    </message>
+    <message>
         <source>⌃⌥Space</source>
         <translation>Ctrl+Alt+Spacja</translation>
     </message>
@@ -256,6 +264,14 @@
         <translation>Uruchom</translation>
     </message>
     <message>
+        <source>图片 · 识别语言：%@</source>
+        <translation>Obraz · Język rozpoznawania: %@</translation>
+    </message>
+    <message>
+        <source>图片太大，无法识别。</source>
+        <translation>Obraz jest zbyt duży, aby go rozpoznać.</translation>
+    </message>
+    <message>
         <source>土耳其语</source>
         <translation>Turecki</translation>
     </message>
@@ -334,6 +350,14 @@
     <message>
         <source>尚未检测</source>
         <translation>Nie sprawdzono</translation>
+    </message>
+    <message>
+        <source>屏幕区域 · 识别语言：%@</source>
+        <translation>Obszar ekranu · Język rozpoznawania: %@</translation>
+    </message>
+    <message>
+        <source>屏幕区域翻译快捷键</source>
+        <translation>Skrót tłumaczenia obszaru ekranu</translation>
     </message>
     <message>
         <source>已导入，尚未接入运行时</source>
@@ -416,6 +440,14 @@
         <translation>Raporty nigdy nie zawierają tekstu źródłowego, tłumaczeń, zaznaczonego tekstu, zawartości schowka, adresów e-mail, identyfikatorów urządzeń, nazw użytkowników ani ścieżek plików.</translation>
     </message>
     <message>
+        <source>拖动鼠标框选要翻译的文字 · Enter 选择整个屏幕 · Esc 取消</source>
+        <translation>Przeciągnij po tekście do przetłumaczenia · Enter: cały ekran · Esc: anuluj</translation>
+    </message>
+    <message>
+        <source>按快捷键后拖动鼠标框选屏幕上的文字，即可识别并翻译，适用于图片和无法选中的文字。</source>
+        <translation>Naciśnij skrót, a następnie przeciągnij myszą po tekście na ekranie, aby go rozpoznać i przetłumaczyć: do obrazów i tekstu, którego nie da się zaznaczyć.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>Czeski</translation>
     </message>
@@ -426,6 +458,22 @@
     <message>
         <source>操作失败</source>
         <translation>Operacja nie powiodła się</translation>
+    </message>
+    <message>
+        <source>文字已识别，点击翻译开始。</source>
+        <translation>Rozpoznano tekst. Kliknij „Przetłumacz”, aby rozpocząć.</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法加载语言数据。请重新安装 tesseract-ocr 的语言数据软件包。</source>
+        <translation>Mechanizm rozpoznawania tekstu nie mógł wczytać danych językowych. Zainstaluj ponownie pakiety danych językowych tesseract-ocr.</translation>
+    </message>
+    <message>
+        <source>文字识别超时。请选择较小的区域后再试。</source>
+        <translation>Rozpoznawanie tekstu trwało zbyt długo. Wybierz mniejszy obszar i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>无法截取屏幕。</source>
+        <translation>Nie udało się przechwycić ekranu.</translation>
     </message>
     <message>
         <source>无法更改登录启动：</source>
@@ -446,6 +494,10 @@
     <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>Nie można nasłuchiwać skrótu klawiszowego (%ld).</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片。</source>
+        <translation>Nie można odczytać tego obrazu.</translation>
     </message>
     <message>
         <source>日语</source>
@@ -488,6 +540,10 @@
         <translation>Usługa lokalna uruchamia inny model niż wybrany model Hy-MT2. Zatrzymano tłumaczenie.</translation>
     </message>
     <message>
+        <source>本机离线识别，图像不会离开这台电脑</source>
+        <translation>Rozpoznawanie offline: obraz nigdy nie opuszcza tego komputera</translation>
+    </message>
+    <message>
         <source>权限</source>
         <translation>Uprawnienia</translation>
     </message>
@@ -502,6 +558,10 @@
     <message>
         <source>桌面已绑定：%@</source>
         <translation>Przypisany przez środowisko graficzne: %@</translation>
+    </message>
+    <message>
+        <source>桌面拒绝了屏幕截图。请在桌面的隐私设置中允许 Tolvi 截取屏幕，然后再试。</source>
+        <translation>Środowisko graficzne odmówiło zrzutu ekranu. Zezwól aplikacji Tolvi na robienie zrzutów ekranu w ustawieniach prywatności środowiska graficznego i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>桌面未绑定快捷键。请重新选择快捷键，或在桌面的键盘设置中设置。</source>
@@ -600,6 +660,14 @@
         <translation>Pobieranie zaznaczonego tekstu…</translation>
     </message>
     <message>
+        <source>正在识别文字</source>
+        <translation>Rozpoznawanie tekstu</translation>
+    </message>
+    <message>
+        <source>正在识别文字…</source>
+        <translation>Rozpoznawanie tekstu…</translation>
+    </message>
+    <message>
         <source>正在读取原应用的选中文字…</source>
         <translation>Odczytywanie tekstu zaznaczonego w aplikacji źródłowej…</translation>
     </message>
@@ -620,12 +688,24 @@
         <translation>Ta aplikacja nie obsługuje jeszcze wybranego języka docelowego Hy-MT2.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译屏幕区域”操作或命令 tolvi --translate-region 设置快捷键。</source>
+        <translation>To środowisko graficzne nie udostępnia aplikacjom globalnych skrótów klawiszowych. W ustawieniach klawiatury środowiska graficznego przypisz skrót do czynności „Przetłumacz obszar ekranu” lub do polecenia tolvi --translate-region.</translation>
+    </message>
+    <message>
         <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。</source>
         <translation>To środowisko graficzne nie udostępnia aplikacjom globalnych skrótów klawiszowych. W ustawieniach klawiatury środowiska graficznego przypisz skrót do czynności „Przetłumacz zaznaczony tekst” lub do polecenia tolvi --translate-selection.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供屏幕截图，无法翻译屏幕区域。</source>
+        <translation>To środowisko graficzne nie pozwala aplikacjom robić zrzutów ekranu, więc nie można przetłumaczyć obszaru ekranu.</translation>
+    </message>
+    <message>
         <source>没有可读取的来源应用。请回到原应用选中文字，再点菜单栏翻译图标。</source>
         <translation>Brak aplikacji źródłowej, z której można odczytać tekst. Wróć do aplikacji, zaznacz tekst, a następnie kliknij ikonę Tolvi w zasobniku systemowym na panelu.</translation>
+    </message>
+    <message>
+        <source>没有识别出文字。</source>
+        <translation>Nie rozpoznano tekstu.</translation>
     </message>
     <message>
         <source>没有读取到选中文字。此桌面不允许自动复制：请在支持辅助功能的应用中选中文字，或复制文字后在主窗口中翻译。</source>
@@ -780,12 +860,20 @@
         <translation>Kodowanie nie powiodło się: %@</translation>
     </message>
     <message>
+        <source>缺少文字识别的语言数据。请安装 Debian 软件包 %@。</source>
+        <translation>Brak danych rozpoznawania tekstu dla tego języka. Zainstaluj pakiet Debiana %@.</translation>
+    </message>
+    <message>
         <source>翻译</source>
         <translation>Przetłumacz</translation>
     </message>
     <message>
         <source>翻译完成。</source>
         <translation>Tłumaczenie ukończone.</translation>
+    </message>
+    <message>
+        <source>翻译屏幕区域…</source>
+        <translation>Przetłumacz obszar ekranu…</translation>
     </message>
     <message>
         <source>翻译引擎</source>
@@ -866,6 +954,14 @@
     <message>
         <source>设置…</source>
         <translation>Ustawienia…</translation>
+    </message>
+    <message>
+        <source>识别已取消。</source>
+        <translation>Anulowano rozpoznawanie.</translation>
+    </message>
+    <message>
+        <source>识别结果可能有误，请核对原文后点击翻译。</source>
+        <translation>Rozpoznany tekst może zawierać błędy. Sprawdź go, a następnie kliknij „Przetłumacz”.</translation>
     </message>
     <message>
         <source>诊断</source>
@@ -978,6 +1074,10 @@
     <message>
         <source>重新读取选区</source>
         <translation>Odczytaj zaznaczenie ponownie</translation>
+    </message>
+    <message>
+        <source>重新选择屏幕区域</source>
+        <translation>Wybierz inny obszar</translation>
     </message>
     <message>
         <source>阿拉伯语</source>

@@ -124,6 +124,14 @@
         <translation>O Tolvi %@ é a versão mais recente disponível.</translation>
     </message>
     <message>
+        <source>⌃⌥O</source>
+        <translation>Ctrl+Alt+O</translation>
+    </message>
+    <message>
+        <source>⌃⌥R</source>
+        <translation>Ctrl+Alt+R</translation>
+    </message>
+    <message>
         <source>⌃⌥Space</source>
         <translation>Ctrl+Alt+Espaço</translation>
     </message>
@@ -256,6 +264,14 @@
         <translation>Iniciar</translation>
     </message>
     <message>
+        <source>图片 · 识别语言：%@</source>
+        <translation>Imagem · Idioma do reconhecimento: %@</translation>
+    </message>
+    <message>
+        <source>图片太大，无法识别。</source>
+        <translation>A imagem é grande demais para ser reconhecida.</translation>
+    </message>
+    <message>
         <source>土耳其语</source>
         <translation>Turco</translation>
     </message>
@@ -334,6 +350,14 @@
     <message>
         <source>尚未检测</source>
         <translation>Não verificada</translation>
+    </message>
+    <message>
+        <source>屏幕区域 · 识别语言：%@</source>
+        <translation>Região da tela · Idioma do reconhecimento: %@</translation>
+    </message>
+    <message>
+        <source>屏幕区域翻译快捷键</source>
+        <translation>Atalho para traduzir uma região da tela</translation>
     </message>
     <message>
         <source>已导入，尚未接入运行时</source>
@@ -416,6 +440,14 @@
         <translation>Os relatórios nunca contêm texto original, traduções, texto selecionado, conteúdo da área de transferência, endereços de e-mail, identificadores de dispositivo, nomes de usuário ou caminhos de arquivo.</translation>
     </message>
     <message>
+        <source>拖动鼠标框选要翻译的文字 · Enter 选择整个屏幕 · Esc 取消</source>
+        <translation>Arraste sobre o texto a traduzir · Enter: tela inteira · Esc: cancelar</translation>
+    </message>
+    <message>
+        <source>按快捷键后拖动鼠标框选屏幕上的文字，即可识别并翻译，适用于图片和无法选中的文字。</source>
+        <translation>Pressione o atalho e arraste sobre um texto na tela para reconhecê-lo e traduzi-lo: para imagens e textos que não podem ser selecionados.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>Tcheco</translation>
     </message>
@@ -426,6 +458,22 @@
     <message>
         <source>操作失败</source>
         <translation>Falha na operação</translation>
+    </message>
+    <message>
+        <source>文字已识别，点击翻译开始。</source>
+        <translation>Texto reconhecido. Clique em “Traduzir” para começar.</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法加载语言数据。请重新安装 tesseract-ocr 的语言数据软件包。</source>
+        <translation>O mecanismo de reconhecimento de texto não conseguiu carregar os dados de idioma. Reinstale os pacotes de dados de idioma do tesseract-ocr.</translation>
+    </message>
+    <message>
+        <source>文字识别超时。请选择较小的区域后再试。</source>
+        <translation>O reconhecimento de texto demorou demais. Escolha uma região menor e tente novamente.</translation>
+    </message>
+    <message>
+        <source>无法截取屏幕。</source>
+        <translation>Não foi possível capturar a tela.</translation>
     </message>
     <message>
         <source>无法更改登录启动：</source>
@@ -446,6 +494,10 @@
     <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>Não foi possível monitorar o atalho de teclado (%ld).</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片。</source>
+        <translation>Não é possível ler esta imagem.</translation>
     </message>
     <message>
         <source>日语</source>
@@ -488,6 +540,10 @@
         <translation>O serviço local está executando um modelo diferente do modelo Hy-MT2 selecionado. A tradução foi interrompida.</translation>
     </message>
     <message>
+        <source>本机离线识别，图像不会离开这台电脑</source>
+        <translation>Reconhecimento off-line: a imagem nunca sai deste computador</translation>
+    </message>
+    <message>
         <source>权限</source>
         <translation>Permissões</translation>
     </message>
@@ -502,6 +558,10 @@
     <message>
         <source>桌面已绑定：%@</source>
         <translation>Atribuído pela área de trabalho: %@</translation>
+    </message>
+    <message>
+        <source>桌面拒绝了屏幕截图。请在桌面的隐私设置中允许 Tolvi 截取屏幕，然后再试。</source>
+        <translation>A área de trabalho recusou a captura de tela. Permita que o Tolvi faça capturas de tela nas configurações de privacidade da área de trabalho e tente novamente.</translation>
     </message>
     <message>
         <source>桌面未绑定快捷键。请重新选择快捷键，或在桌面的键盘设置中设置。</source>
@@ -600,6 +660,14 @@
         <translation>Obtendo o texto selecionado…</translation>
     </message>
     <message>
+        <source>正在识别文字</source>
+        <translation>Reconhecendo o texto</translation>
+    </message>
+    <message>
+        <source>正在识别文字…</source>
+        <translation>Reconhecendo o texto…</translation>
+    </message>
+    <message>
         <source>正在读取原应用的选中文字…</source>
         <translation>Lendo o texto selecionado no aplicativo de origem…</translation>
     </message>
@@ -620,12 +688,24 @@
         <translation>Este aplicativo ainda não oferece o idioma de destino do Hy-MT2 selecionado.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译屏幕区域”操作或命令 tolvi --translate-region 设置快捷键。</source>
+        <translation>Esta área de trabalho não oferece atalhos de teclado globais aos aplicativos. Nas configurações de teclado da área de trabalho, atribua um atalho à ação “Traduzir uma região da tela” ou ao comando tolvi --translate-region.</translation>
+    </message>
+    <message>
         <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。</source>
         <translation>Esta área de trabalho não oferece atalhos de teclado globais aos aplicativos. Nas configurações de teclado da área de trabalho, atribua um atalho à ação “Traduzir texto selecionado” ou ao comando tolvi --translate-selection.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供屏幕截图，无法翻译屏幕区域。</source>
+        <translation>Esta área de trabalho não permite que aplicativos façam capturas de tela, então não é possível traduzir uma região da tela.</translation>
+    </message>
+    <message>
         <source>没有可读取的来源应用。请回到原应用选中文字，再点菜单栏翻译图标。</source>
         <translation>Não há aplicativo de origem para ler. Volte ao aplicativo, selecione o texto e clique no ícone do Tolvi na área de notificação do painel.</translation>
+    </message>
+    <message>
+        <source>没有识别出文字。</source>
+        <translation>Nenhum texto foi reconhecido.</translation>
     </message>
     <message>
         <source>没有读取到选中文字。此桌面不允许自动复制：请在支持辅助功能的应用中选中文字，或复制文字后在主窗口中翻译。</source>
@@ -780,12 +860,20 @@
         <translation>Falha na codificação: %@</translation>
     </message>
     <message>
+        <source>缺少文字识别的语言数据。请安装 Debian 软件包 %@。</source>
+        <translation>Faltam os dados de reconhecimento de texto deste idioma. Instale o pacote Debian %@.</translation>
+    </message>
+    <message>
         <source>翻译</source>
         <translation>Traduzir</translation>
     </message>
     <message>
         <source>翻译完成。</source>
         <translation>Tradução concluída.</translation>
+    </message>
+    <message>
+        <source>翻译屏幕区域…</source>
+        <translation>Traduzir uma região da tela…</translation>
     </message>
     <message>
         <source>翻译引擎</source>
@@ -866,6 +954,14 @@
     <message>
         <source>设置…</source>
         <translation>Configurações…</translation>
+    </message>
+    <message>
+        <source>识别已取消。</source>
+        <translation>Reconhecimento cancelado.</translation>
+    </message>
+    <message>
+        <source>识别结果可能有误，请核对原文后点击翻译。</source>
+        <translation>O texto reconhecido pode conter erros. Confira-o e clique em “Traduzir”.</translation>
     </message>
     <message>
         <source>诊断</source>
@@ -978,6 +1074,10 @@
     <message>
         <source>重新读取选区</source>
         <translation>Ler seleção novamente</translation>
+    </message>
+    <message>
+        <source>重新选择屏幕区域</source>
+        <translation>Escolher outra região</translation>
     </message>
     <message>
         <source>阿拉伯语</source>

@@ -124,6 +124,14 @@
         <translation>Tolvi %@ — последняя доступная версия.</translation>
     </message>
     <message>
+        <source>⌃⌥O</source>
+        <translation>Ctrl+Alt+O</translation>
+    </message>
+    <message>
+        <source>⌃⌥R</source>
+        <translation>Ctrl+Alt+R</translation>
+    </message>
+    <message>
         <source>⌃⌥Space</source>
         <translation>Ctrl+Alt+Пробел</translation>
     </message>
@@ -256,6 +264,14 @@
         <translation>Запустить</translation>
     </message>
     <message>
+        <source>图片 · 识别语言：%@</source>
+        <translation>Изображение · Язык распознавания: %@</translation>
+    </message>
+    <message>
+        <source>图片太大，无法识别。</source>
+        <translation>Изображение слишком большое для распознавания.</translation>
+    </message>
+    <message>
         <source>土耳其语</source>
         <translation>Турецкий</translation>
     </message>
@@ -334,6 +350,14 @@
     <message>
         <source>尚未检测</source>
         <translation>Не проверено</translation>
+    </message>
+    <message>
+        <source>屏幕区域 · 识别语言：%@</source>
+        <translation>Область экрана · Язык распознавания: %@</translation>
+    </message>
+    <message>
+        <source>屏幕区域翻译快捷键</source>
+        <translation>Сочетание клавиш для перевода области экрана</translation>
     </message>
     <message>
         <source>已导入，尚未接入运行时</source>
@@ -416,6 +440,14 @@
         <translation>Отчёты никогда не содержат исходного текста, переводов, выделенного текста, содержимого буфера обмена, адресов электронной почты, идентификаторов устройств, имён пользователей или путей к файлам.</translation>
     </message>
     <message>
+        <source>拖动鼠标框选要翻译的文字 · Enter 选择整个屏幕 · Esc 取消</source>
+        <translation>Обведите мышью текст для перевода · Enter — весь экран · Esc — отмена</translation>
+    </message>
+    <message>
+        <source>按快捷键后拖动鼠标框选屏幕上的文字，即可识别并翻译，适用于图片和无法选中的文字。</source>
+        <translation>Нажмите сочетание клавиш и обведите мышью текст на экране, чтобы распознать и перевести его: для изображений и текста, который нельзя выделить.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>Чешский</translation>
     </message>
@@ -426,6 +458,22 @@
     <message>
         <source>操作失败</source>
         <translation>Не удалось выполнить операцию</translation>
+    </message>
+    <message>
+        <source>文字已识别，点击翻译开始。</source>
+        <translation>Текст распознан. Нажмите «Перевести», чтобы начать.</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法加载语言数据。请重新安装 tesseract-ocr 的语言数据软件包。</source>
+        <translation>Модулю распознавания текста не удалось загрузить языковые данные. Переустановите пакеты языковых данных tesseract-ocr.</translation>
+    </message>
+    <message>
+        <source>文字识别超时。请选择较小的区域后再试。</source>
+        <translation>Распознавание текста заняло слишком много времени. Выберите область поменьше и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>无法截取屏幕。</source>
+        <translation>Не удалось сделать снимок экрана.</translation>
     </message>
     <message>
         <source>无法更改登录启动：</source>
@@ -446,6 +494,10 @@
     <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>Не удалось отслеживать сочетание клавиш (%ld).</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片。</source>
+        <translation>Не удаётся прочитать это изображение.</translation>
     </message>
     <message>
         <source>日语</source>
@@ -488,6 +540,10 @@
         <translation>Локальная служба запустила модель, отличную от выбранной модели Hy-MT2. Перевод остановлен.</translation>
     </message>
     <message>
+        <source>本机离线识别，图像不会离开这台电脑</source>
+        <translation>Распознавание без сети: изображение не покидает этот компьютер</translation>
+    </message>
+    <message>
         <source>权限</source>
         <translation>Разрешения</translation>
     </message>
@@ -502,6 +558,10 @@
     <message>
         <source>桌面已绑定：%@</source>
         <translation>Назначено рабочим окружением: %@</translation>
+    </message>
+    <message>
+        <source>桌面拒绝了屏幕截图。请在桌面的隐私设置中允许 Tolvi 截取屏幕，然后再试。</source>
+        <translation>Рабочее окружение отклонило снимок экрана. Разрешите Tolvi делать снимки экрана в настройках конфиденциальности рабочего окружения и повторите попытку.</translation>
     </message>
     <message>
         <source>桌面未绑定快捷键。请重新选择快捷键，或在桌面的键盘设置中设置。</source>
@@ -600,6 +660,14 @@
         <translation>Получение выделенного текста…</translation>
     </message>
     <message>
+        <source>正在识别文字</source>
+        <translation>Распознавание текста</translation>
+    </message>
+    <message>
+        <source>正在识别文字…</source>
+        <translation>Распознавание текста…</translation>
+    </message>
+    <message>
         <source>正在读取原应用的选中文字…</source>
         <translation>Чтение выделенного текста в исходном приложении…</translation>
     </message>
@@ -620,12 +688,24 @@
         <translation>Это приложение пока не поддерживает выбранный язык перевода для Hy-MT2.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译屏幕区域”操作或命令 tolvi --translate-region 设置快捷键。</source>
+        <translation>Это рабочее окружение не предоставляет приложениям глобальные сочетания клавиш. В настройках клавиатуры рабочего окружения назначьте сочетание клавиш действию «Перевести область экрана» или команде tolvi --translate-region.</translation>
+    </message>
+    <message>
         <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。</source>
         <translation>Это рабочее окружение не предоставляет приложениям глобальные сочетания клавиш. В настройках клавиатуры рабочего окружения назначьте сочетание клавиш действию «Перевести выделенный текст» или команде tolvi --translate-selection.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供屏幕截图，无法翻译屏幕区域。</source>
+        <translation>Это рабочее окружение не позволяет приложениям делать снимки экрана, поэтому перевести область экрана невозможно.</translation>
+    </message>
+    <message>
         <source>没有可读取的来源应用。请回到原应用选中文字，再点菜单栏翻译图标。</source>
         <translation>Нет исходного приложения, из которого можно прочитать текст. Вернитесь в приложение, выделите текст, затем нажмите на значок Tolvi в системном лотке панели.</translation>
+    </message>
+    <message>
+        <source>没有识别出文字。</source>
+        <translation>Текст не распознан.</translation>
     </message>
     <message>
         <source>没有读取到选中文字。此桌面不允许自动复制：请在支持辅助功能的应用中选中文字，或复制文字后在主窗口中翻译。</source>
@@ -780,12 +860,20 @@
         <translation>Ошибка кодирования: %@</translation>
     </message>
     <message>
+        <source>缺少文字识别的语言数据。请安装 Debian 软件包 %@。</source>
+        <translation>Нет данных распознавания текста для этого языка. Установите пакет Debian %@.</translation>
+    </message>
+    <message>
         <source>翻译</source>
         <translation>Перевести</translation>
     </message>
     <message>
         <source>翻译完成。</source>
         <translation>Перевод завершён.</translation>
+    </message>
+    <message>
+        <source>翻译屏幕区域…</source>
+        <translation>Перевести область экрана…</translation>
     </message>
     <message>
         <source>翻译引擎</source>
@@ -866,6 +954,14 @@
     <message>
         <source>设置…</source>
         <translation>Настройки…</translation>
+    </message>
+    <message>
+        <source>识别已取消。</source>
+        <translation>Распознавание отменено.</translation>
+    </message>
+    <message>
+        <source>识别结果可能有误，请核对原文后点击翻译。</source>
+        <translation>Распознанный текст может содержать ошибки. Проверьте его и нажмите «Перевести».</translation>
     </message>
     <message>
         <source>诊断</source>
@@ -978,6 +1074,10 @@
     <message>
         <source>重新读取选区</source>
         <translation>Прочитать выделение снова</translation>
+    </message>
+    <message>
+        <source>重新选择屏幕区域</source>
+        <translation>Выбрать другую область</translation>
     </message>
     <message>
         <source>阿拉伯语</source>

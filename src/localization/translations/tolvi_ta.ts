@@ -124,6 +124,14 @@
         <translation>கிடைக்கக்கூடிய புதிய பதிப்பு Tolvi %@ ஆகும்.</translation>
     </message>
     <message>
+        <source>⌃⌥O</source>
+        <translation>Ctrl+Alt+O</translation>
+    </message>
+    <message>
+        <source>⌃⌥R</source>
+        <translation>Ctrl+Alt+R</translation>
+    </message>
+    <message>
         <source>⌃⌥Space</source>
         <translation>Ctrl+Alt+ஸ்பேஸ்</translation>
     </message>
@@ -256,6 +264,14 @@
         <translation>தொடங்கு</translation>
     </message>
     <message>
+        <source>图片 · 识别语言：%@</source>
+        <translation>படம் · அறிதல் மொழி: %@</translation>
+    </message>
+    <message>
+        <source>图片太大，无法识别。</source>
+        <translation>அறிவதற்குப் படம் மிகப் பெரியது.</translation>
+    </message>
+    <message>
         <source>土耳其语</source>
         <translation>துருக்கியம்</translation>
     </message>
@@ -334,6 +350,14 @@
     <message>
         <source>尚未检测</source>
         <translation>சரிபார்க்கப்படவில்லை</translation>
+    </message>
+    <message>
+        <source>屏幕区域 · 识别语言：%@</source>
+        <translation>திரைப் பகுதி · அறிதல் மொழி: %@</translation>
+    </message>
+    <message>
+        <source>屏幕区域翻译快捷键</source>
+        <translation>திரைப் பகுதி மொழிபெயர்ப்புக் குறுக்குவழி</translation>
     </message>
     <message>
         <source>已导入，尚未接入运行时</source>
@@ -416,6 +440,14 @@
         <translation>அறிக்கைகளில் மூல உரை, மொழிபெயர்ப்புகள், தேர்ந்தெடுத்த உரை, கிளிப்போர்டு உள்ளடக்கம், மின்னஞ்சல் முகவரிகள், சாதன அடையாளங்காட்டிகள், பயனர்பெயர்கள், கோப்புப் பாதைகள் ஆகியவை ஒருபோதும் இருக்காது.</translation>
     </message>
     <message>
+        <source>拖动鼠标框选要翻译的文字 · Enter 选择整个屏幕 · Esc 取消</source>
+        <translation>மொழிபெயர்க்க வேண்டிய உரையின் மேல் இழுக்கவும் · Enter: முழுத் திரை · Esc: ரத்துசெய்</translation>
+    </message>
+    <message>
+        <source>按快捷键后拖动鼠标框选屏幕上的文字，即可识别并翻译，适用于图片和无法选中的文字。</source>
+        <translation>குறுக்குவழியை அழுத்தி, பின் திரையில் உள்ள உரையின் மேல் சுட்டியை இழுக்கவும்; அது அறியப்பட்டு மொழிபெயர்க்கப்படும்: படங்களுக்கும் தேர்ந்தெடுக்க முடியாத உரைக்கும்.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>செக்</translation>
     </message>
@@ -426,6 +458,22 @@
     <message>
         <source>操作失败</source>
         <translation>செயல்பாடு தோல்வியடைந்தது</translation>
+    </message>
+    <message>
+        <source>文字已识别，点击翻译开始。</source>
+        <translation>உரை அறியப்பட்டது. தொடங்க “மொழிபெயர்” என்பதைக் கிளிக் செய்யவும்.</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法加载语言数据。请重新安装 tesseract-ocr 的语言数据软件包。</source>
+        <translation>உரை அறிதல் இயந்திரத்தால் மொழித் தரவை ஏற்ற முடியவில்லை. tesseract-ocr மொழித் தரவுத் தொகுப்புகளை மீண்டும் நிறுவவும்.</translation>
+    </message>
+    <message>
+        <source>文字识别超时。请选择较小的区域后再试。</source>
+        <translation>உரை அறிதலுக்கு அதிக நேரம் ஆனது. சிறிய பகுதியைத் தேர்ந்தெடுத்து மீண்டும் முயலவும்.</translation>
+    </message>
+    <message>
+        <source>无法截取屏幕。</source>
+        <translation>திரையைப் பிடிக்க முடியவில்லை.</translation>
     </message>
     <message>
         <source>无法更改登录启动：</source>
@@ -446,6 +494,10 @@
     <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>குறுக்குவழியைக் கண்காணிக்க முடியவில்லை (%ld).</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片。</source>
+        <translation>இந்தப் படத்தைப் படிக்க முடியவில்லை.</translation>
     </message>
     <message>
         <source>日语</source>
@@ -488,6 +540,10 @@
         <translation>தேர்ந்தெடுத்த Hy-MT2 மாடலுக்குப் பதிலாக வேறொரு மாடலை உள்ளூர் சேவை இயக்குகிறது. மொழிபெயர்ப்பு நிறுத்தப்பட்டது.</translation>
     </message>
     <message>
+        <source>本机离线识别，图像不会离开这台电脑</source>
+        <translation>ஆஃப்லைன் அறிதல்; படம் இந்தக் கணினியை விட்டு வெளியேறாது</translation>
+    </message>
+    <message>
         <source>权限</source>
         <translation>அனுமதிகள்</translation>
     </message>
@@ -502,6 +558,10 @@
     <message>
         <source>桌面已绑定：%@</source>
         <translation>டெஸ்க்டாப் ஒதுக்கியது: %@</translation>
+    </message>
+    <message>
+        <source>桌面拒绝了屏幕截图。请在桌面的隐私设置中允许 Tolvi 截取屏幕，然后再试。</source>
+        <translation>டெஸ்க்டாப் திரைப்பிடிப்பை மறுத்துவிட்டது. டெஸ்க்டாப்பின் தனியுரிமை அமைப்புகளில் Tolvi திரைப்பிடிப்பு எடுக்க அனுமதித்து, மீண்டும் முயலவும்.</translation>
     </message>
     <message>
         <source>桌面未绑定快捷键。请重新选择快捷键，或在桌面的键盘设置中设置。</source>
@@ -600,6 +660,14 @@
         <translation>தேர்ந்தெடுத்த உரையைப் பெறுகிறது…</translation>
     </message>
     <message>
+        <source>正在识别文字</source>
+        <translation>உரையை அறிகிறது</translation>
+    </message>
+    <message>
+        <source>正在识别文字…</source>
+        <translation>உரையை அறிகிறது…</translation>
+    </message>
+    <message>
         <source>正在读取原应用的选中文字…</source>
         <translation>மூல ஆப்ஸில் தேர்ந்தெடுத்த உரையைப் படிக்கிறது…</translation>
     </message>
@@ -620,12 +688,24 @@
         <translation>தேர்ந்தெடுத்த Hy-MT2 இலக்கு மொழியை இந்த ஆப்ஸ் இன்னும் வழங்கவில்லை.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译屏幕区域”操作或命令 tolvi --translate-region 设置快捷键。</source>
+        <translation>இந்த டெஸ்க்டாப் ஆப்ஸுக்கு உலகளாவிய குறுக்குவழிகளை வழங்காது. டெஸ்க்டாப்பின் விசைப்பலகை அமைப்புகளில், “திரையின் ஒரு பகுதியை மொழிபெயர்” செயலுக்கோ tolvi --translate-region கட்டளைக்கோ ஒரு குறுக்குவழியை ஒதுக்கவும்.</translation>
+    </message>
+    <message>
         <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。</source>
         <translation>இந்த டெஸ்க்டாப் ஆப்ஸுக்கு உலகளாவிய குறுக்குவழிகளை வழங்காது. டெஸ்க்டாப்பின் விசைப்பலகை அமைப்புகளில், “தேர்ந்தெடுத்த உரையை மொழிபெயர்” செயலுக்கோ tolvi --translate-selection கட்டளைக்கோ ஒரு குறுக்குவழியை ஒதுக்கவும்.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供屏幕截图，无法翻译屏幕区域。</source>
+        <translation>இந்த டெஸ்க்டாப் ஆப்ஸைத் திரைப்பிடிப்பு எடுக்க அனுமதிக்காது, எனவே திரைப் பகுதியை மொழிபெயர்க்க முடியாது.</translation>
+    </message>
+    <message>
         <source>没有可读取的来源应用。请回到原应用选中文字，再点菜单栏翻译图标。</source>
         <translation>படிப்பதற்கு மூல ஆப்ஸ் எதுவும் இல்லை. அந்த ஆப்ஸுக்குத் திரும்பிச் சென்று, உரையைத் தேர்ந்தெடுத்து, பிறகு பேனலின் அறிவிப்புப் பகுதியில் உள்ள Tolvi ஐகானைக் கிளிக் செய்யவும்.</translation>
+    </message>
+    <message>
+        <source>没有识别出文字。</source>
+        <translation>எந்த உரையும் அறியப்படவில்லை.</translation>
     </message>
     <message>
         <source>没有读取到选中文字。此桌面不允许自动复制：请在支持辅助功能的应用中选中文字，或复制文字后在主窗口中翻译。</source>
@@ -780,12 +860,20 @@
         <translation>குறியீடாக்கம் தோல்வியடைந்தது: %@</translation>
     </message>
     <message>
+        <source>缺少文字识别的语言数据。请安装 Debian 软件包 %@。</source>
+        <translation>இந்த மொழிக்கான உரை அறிதல் தரவு இல்லை. Debian தொகுப்பு %@ஐ நிறுவவும்.</translation>
+    </message>
+    <message>
         <source>翻译</source>
         <translation>மொழிபெயர்</translation>
     </message>
     <message>
         <source>翻译完成。</source>
         <translation>மொழிபெயர்ப்பு முடிந்தது.</translation>
+    </message>
+    <message>
+        <source>翻译屏幕区域…</source>
+        <translation>திரையின் ஒரு பகுதியை மொழிபெயர்…</translation>
     </message>
     <message>
         <source>翻译引擎</source>
@@ -866,6 +954,14 @@
     <message>
         <source>设置…</source>
         <translation>அமைப்புகள்…</translation>
+    </message>
+    <message>
+        <source>识别已取消。</source>
+        <translation>அறிதல் ரத்துசெய்யப்பட்டது.</translation>
+    </message>
+    <message>
+        <source>识别结果可能有误，请核对原文后点击翻译。</source>
+        <translation>அறியப்பட்ட உரையில் பிழைகள் இருக்கலாம். அதைச் சரிபார்த்து, பின் “மொழிபெயர்” என்பதைக் கிளிக் செய்யவும்.</translation>
     </message>
     <message>
         <source>诊断</source>
@@ -978,6 +1074,10 @@
     <message>
         <source>重新读取选区</source>
         <translation>தேர்வை மீண்டும் படி</translation>
+    </message>
+    <message>
+        <source>重新选择屏幕区域</source>
+        <translation>வேறு பகுதியைத் தேர்ந்தெடு</translation>
     </message>
     <message>
         <source>阿拉伯语</source>

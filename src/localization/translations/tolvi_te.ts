@@ -124,6 +124,14 @@
         <translation>అందుబాటులో ఉన్న వాటిలో Tolvi %@ సరికొత్త వెర్షన్.</translation>
     </message>
     <message>
+        <source>⌃⌥O</source>
+        <translation>Ctrl+Alt+O</translation>
+    </message>
+    <message>
+        <source>⌃⌥R</source>
+        <translation>Ctrl+Alt+R</translation>
+    </message>
+    <message>
         <source>⌃⌥Space</source>
         <translation>Ctrl+Alt+స్పేస్</translation>
     </message>
@@ -256,6 +264,14 @@
         <translation>ప్రారంభించు</translation>
     </message>
     <message>
+        <source>图片 · 识别语言：%@</source>
+        <translation>చిత్రం · గుర్తింపు భాష: %@</translation>
+    </message>
+    <message>
+        <source>图片太大，无法识别。</source>
+        <translation>గుర్తించడానికి చిత్రం చాలా పెద్దది.</translation>
+    </message>
+    <message>
         <source>土耳其语</source>
         <translation>టర్కిష్</translation>
     </message>
@@ -334,6 +350,14 @@
     <message>
         <source>尚未检测</source>
         <translation>తనిఖీ చేయబడలేదు</translation>
+    </message>
+    <message>
+        <source>屏幕区域 · 识别语言：%@</source>
+        <translation>స్క్రీన్ భాగం · గుర్తింపు భాష: %@</translation>
+    </message>
+    <message>
+        <source>屏幕区域翻译快捷键</source>
+        <translation>స్క్రీన్ భాగం అనువాద షార్ట్‌కట్</translation>
     </message>
     <message>
         <source>已导入，尚未接入运行时</source>
@@ -416,6 +440,14 @@
         <translation>నివేదికలలో మూల వచనం, అనువాదాలు, ఎంచుకున్న వచనం, క్లిప్‌బోర్డ్ కంటెంట్, ఇమెయిల్ చిరునామాలు, పరికర ఐడెంటిఫైయర్‌లు, వినియోగదారు పేర్లు లేదా ఫైల్ పాత్‌లు ఎప్పుడూ ఉండవు.</translation>
     </message>
     <message>
+        <source>拖动鼠标框选要翻译的文字 · Enter 选择整个屏幕 · Esc 取消</source>
+        <translation>అనువదించాల్సిన వచనంపై లాగండి · Enter: మొత్తం స్క్రీన్ · Esc: రద్దు</translation>
+    </message>
+    <message>
+        <source>按快捷键后拖动鼠标框选屏幕上的文字，即可识别并翻译，适用于图片和无法选中的文字。</source>
+        <translation>షార్ట్‌కట్‌ను నొక్కి, ఆపై స్క్రీన్‌పై ఉన్న వచనంపై మౌస్‌ను లాగండి; అది గుర్తించబడి అనువదించబడుతుంది: చిత్రాలకు, ఎంచుకోలేని వచనానికి.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>చెక్</translation>
     </message>
@@ -426,6 +458,22 @@
     <message>
         <source>操作失败</source>
         <translation>చర్య విఫలమైంది</translation>
+    </message>
+    <message>
+        <source>文字已识别，点击翻译开始。</source>
+        <translation>వచనం గుర్తించబడింది. ప్రారంభించడానికి “అనువదించు”ని క్లిక్ చేయండి.</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法加载语言数据。请重新安装 tesseract-ocr 的语言数据软件包。</source>
+        <translation>వచన గుర్తింపు ఇంజిన్ భాషా డేటాను లోడ్ చేయలేకపోయింది. tesseract-ocr భాషా డేటా ప్యాకేజీలను మళ్లీ ఇన్‌స్టాల్ చేయండి.</translation>
+    </message>
+    <message>
+        <source>文字识别超时。请选择较小的区域后再试。</source>
+        <translation>వచన గుర్తింపుకు చాలా సమయం పట్టింది. చిన్న భాగాన్ని ఎంచుకుని మళ్లీ ప్రయత్నించండి.</translation>
+    </message>
+    <message>
+        <source>无法截取屏幕。</source>
+        <translation>స్క్రీన్‌ను క్యాప్చర్ చేయలేకపోయాము.</translation>
     </message>
     <message>
         <source>无法更改登录启动：</source>
@@ -446,6 +494,10 @@
     <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>షార్ట్‌కట్‌ను గుర్తించడం సాధ్యం కావడం లేదు (%ld).</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片。</source>
+        <translation>ఈ చిత్రాన్ని చదవలేము.</translation>
     </message>
     <message>
         <source>日语</source>
@@ -488,6 +540,10 @@
         <translation>ఎంచుకున్న Hy-MT2 మోడల్ కాకుండా వేరే మోడల్‌ను స్థానిక సేవ అమలు చేస్తోంది. అనువాదం ఆపివేయబడింది.</translation>
     </message>
     <message>
+        <source>本机离线识别，图像不会离开这台电脑</source>
+        <translation>ఆఫ్‌లైన్ గుర్తింపు; చిత్రం ఎప్పుడూ ఈ కంప్యూటర్‌ను వదిలి వెళ్లదు</translation>
+    </message>
+    <message>
         <source>权限</source>
         <translation>అనుమతులు</translation>
     </message>
@@ -502,6 +558,10 @@
     <message>
         <source>桌面已绑定：%@</source>
         <translation>డెస్క్‌టాప్ కేటాయించినది: %@</translation>
+    </message>
+    <message>
+        <source>桌面拒绝了屏幕截图。请在桌面的隐私设置中允许 Tolvi 截取屏幕，然后再试。</source>
+        <translation>డెస్క్‌టాప్ స్క్రీన్‌షాట్‌ను తిరస్కరించింది. డెస్క్‌టాప్ గోప్యతా సెట్టింగ్‌లలో Tolvi స్క్రీన్‌షాట్‌లు తీయడానికి అనుమతించి, మళ్లీ ప్రయత్నించండి.</translation>
     </message>
     <message>
         <source>桌面未绑定快捷键。请重新选择快捷键，或在桌面的键盘设置中设置。</source>
@@ -600,6 +660,14 @@
         <translation>ఎంచుకున్న వచనాన్ని పొందుతోంది…</translation>
     </message>
     <message>
+        <source>正在识别文字</source>
+        <translation>వచనాన్ని గుర్తిస్తోంది</translation>
+    </message>
+    <message>
+        <source>正在识别文字…</source>
+        <translation>వచనాన్ని గుర్తిస్తోంది…</translation>
+    </message>
+    <message>
         <source>正在读取原应用的选中文字…</source>
         <translation>మూల యాప్‌లో ఎంచుకున్న వచనాన్ని చదువుతోంది…</translation>
     </message>
@@ -620,12 +688,24 @@
         <translation>ఎంచుకున్న Hy-MT2 లక్ష్య భాషను ఈ యాప్ ఇంకా అందించడం లేదు.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译屏幕区域”操作或命令 tolvi --translate-region 设置快捷键。</source>
+        <translation>ఈ డెస్క్‌టాప్ యాప్‌లకు గ్లోబల్ షార్ట్‌కట్‌లను అందించదు. డెస్క్‌టాప్ కీబోర్డ్ సెట్టింగ్‌లలో, “స్క్రీన్‌లోని ఒక భాగాన్ని అనువదించు” చర్యకు లేదా tolvi --translate-region ఆదేశానికి షార్ట్‌కట్‌ను కేటాయించండి.</translation>
+    </message>
+    <message>
         <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。</source>
         <translation>ఈ డెస్క్‌టాప్ యాప్‌లకు గ్లోబల్ షార్ట్‌కట్‌లను అందించదు. డెస్క్‌టాప్ కీబోర్డ్ సెట్టింగ్‌లలో, “ఎంచుకున్న వచనాన్ని అనువదించు” చర్యకు లేదా tolvi --translate-selection ఆదేశానికి షార్ట్‌కట్‌ను కేటాయించండి.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供屏幕截图，无法翻译屏幕区域。</source>
+        <translation>ఈ డెస్క్‌టాప్ యాప్‌లను స్క్రీన్‌షాట్‌లు తీయనివ్వదు, కాబట్టి స్క్రీన్ భాగాన్ని అనువదించలేము.</translation>
+    </message>
+    <message>
         <source>没有可读取的来源应用。请回到原应用选中文字，再点菜单栏翻译图标。</source>
         <translation>చదవడానికి మూల యాప్ ఏదీ లేదు. ఆ యాప్‌కు తిరిగి వెళ్లి, వచనాన్ని ఎంచుకుని, ఆపై ప్యానెల్ ట్రేలోని Tolvi చిహ్నాన్ని క్లిక్ చేయండి.</translation>
+    </message>
+    <message>
+        <source>没有识别出文字。</source>
+        <translation>ఏ వచనమూ గుర్తించబడలేదు.</translation>
     </message>
     <message>
         <source>没有读取到选中文字。此桌面不允许自动复制：请在支持辅助功能的应用中选中文字，或复制文字后在主窗口中翻译。</source>
@@ -780,12 +860,20 @@
         <translation>ఎన్‌కోడింగ్ విఫలమైంది: %@</translation>
     </message>
     <message>
+        <source>缺少文字识别的语言数据。请安装 Debian 软件包 %@。</source>
+        <translation>ఈ భాష కోసం వచన గుర్తింపు డేటా లేదు. Debian ప్యాకేజీ %@ను ఇన్‌స్టాల్ చేయండి.</translation>
+    </message>
+    <message>
         <source>翻译</source>
         <translation>అనువదించు</translation>
     </message>
     <message>
         <source>翻译完成。</source>
         <translation>అనువాదం పూర్తయింది.</translation>
+    </message>
+    <message>
+        <source>翻译屏幕区域…</source>
+        <translation>స్క్రీన్‌లోని ఒక భాగాన్ని అనువదించు…</translation>
     </message>
     <message>
         <source>翻译引擎</source>
@@ -866,6 +954,14 @@
     <message>
         <source>设置…</source>
         <translation>సెట్టింగ్‌లు…</translation>
+    </message>
+    <message>
+        <source>识别已取消。</source>
+        <translation>గుర్తింపు రద్దు చేయబడింది.</translation>
+    </message>
+    <message>
+        <source>识别结果可能有误，请核对原文后点击翻译。</source>
+        <translation>గుర్తించిన వచనంలో తప్పులు ఉండవచ్చు. దాన్ని తనిఖీ చేసి, ఆపై “అనువదించు”ని క్లిక్ చేయండి.</translation>
     </message>
     <message>
         <source>诊断</source>
@@ -978,6 +1074,10 @@
     <message>
         <source>重新读取选区</source>
         <translation>ఎంపికను మళ్లీ చదువు</translation>
+    </message>
+    <message>
+        <source>重新选择屏幕区域</source>
+        <translation>మరో భాగాన్ని ఎంచుకోండి</translation>
     </message>
     <message>
         <source>阿拉伯语</source>

@@ -124,6 +124,14 @@
         <translation>Tolvi %@ เป็นเวอร์ชันล่าสุดที่มีให้ใช้งาน</translation>
     </message>
     <message>
+        <source>⌃⌥O</source>
+        <translation>Ctrl+Alt+O</translation>
+    </message>
+    <message>
+        <source>⌃⌥R</source>
+        <translation>Ctrl+Alt+R</translation>
+    </message>
+    <message>
         <source>⌃⌥Space</source>
         <translation>Ctrl+Alt+เว้นวรรค</translation>
     </message>
@@ -256,6 +264,14 @@
         <translation>เริ่ม</translation>
     </message>
     <message>
+        <source>图片 · 识别语言：%@</source>
+        <translation>รูปภาพ · ภาษาที่ใช้จดจำ: %@</translation>
+    </message>
+    <message>
+        <source>图片太大，无法识别。</source>
+        <translation>รูปภาพใหญ่เกินกว่าจะจดจำได้</translation>
+    </message>
+    <message>
         <source>土耳其语</source>
         <translation>ตุรกี</translation>
     </message>
@@ -334,6 +350,14 @@
     <message>
         <source>尚未检测</source>
         <translation>ยังไม่ได้ตรวจสอบ</translation>
+    </message>
+    <message>
+        <source>屏幕区域 · 识别语言：%@</source>
+        <translation>พื้นที่บนหน้าจอ · ภาษาที่ใช้จดจำ: %@</translation>
+    </message>
+    <message>
+        <source>屏幕区域翻译快捷键</source>
+        <translation>ปุ่มลัดสำหรับแปลพื้นที่บนหน้าจอ</translation>
     </message>
     <message>
         <source>已导入，尚未接入运行时</source>
@@ -416,6 +440,14 @@
         <translation>รายงานจะไม่มีข้อความต้นฉบับ คำแปล ข้อความที่เลือก เนื้อหาในคลิปบอร์ด ที่อยู่อีเมล ตัวระบุอุปกรณ์ ชื่อผู้ใช้ หรือเส้นทางไฟล์โดยเด็ดขาด</translation>
     </message>
     <message>
+        <source>拖动鼠标框选要翻译的文字 · Enter 选择整个屏幕 · Esc 取消</source>
+        <translation>ลากครอบข้อความที่ต้องการแปล · Enter: ทั้งหน้าจอ · Esc: ยกเลิก</translation>
+    </message>
+    <message>
+        <source>按快捷键后拖动鼠标框选屏幕上的文字，即可识别并翻译，适用于图片和无法选中的文字。</source>
+        <translation>กดปุ่มลัด แล้วลากเมาส์ครอบข้อความบนหน้าจอเพื่อจดจำและแปล ใช้ได้กับรูปภาพและข้อความที่เลือกไม่ได้</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>เช็ก</translation>
     </message>
@@ -426,6 +458,22 @@
     <message>
         <source>操作失败</source>
         <translation>การดำเนินการล้มเหลว</translation>
+    </message>
+    <message>
+        <source>文字已识别，点击翻译开始。</source>
+        <translation>จดจำข้อความแล้ว คลิก “แปล” เพื่อเริ่ม</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法加载语言数据。请重新安装 tesseract-ocr 的语言数据软件包。</source>
+        <translation>กลไกจดจำข้อความโหลดข้อมูลภาษาไม่ได้ โปรดติดตั้งแพ็กเกจข้อมูลภาษาของ tesseract-ocr ใหม่</translation>
+    </message>
+    <message>
+        <source>文字识别超时。请选择较小的区域后再试。</source>
+        <translation>การจดจำข้อความใช้เวลานานเกินไป โปรดเลือกพื้นที่ที่เล็กลงแล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>无法截取屏幕。</source>
+        <translation>จับภาพหน้าจอไม่ได้</translation>
     </message>
     <message>
         <source>无法更改登录启动：</source>
@@ -446,6 +494,10 @@
     <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>ไม่สามารถตรวจจับปุ่มลัดได้ (%ld)</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片。</source>
+        <translation>อ่านรูปภาพนี้ไม่ได้</translation>
     </message>
     <message>
         <source>日语</source>
@@ -488,6 +540,10 @@
         <translation>บริการในเครื่องกำลังเรียกใช้โมเดลที่ต่างจากโมเดล Hy-MT2 ที่เลือก จึงหยุดการแปลแล้ว</translation>
     </message>
     <message>
+        <source>本机离线识别，图像不会离开这台电脑</source>
+        <translation>จดจำแบบออฟไลน์ รูปภาพจะไม่ออกจากคอมพิวเตอร์เครื่องนี้</translation>
+    </message>
+    <message>
         <source>权限</source>
         <translation>สิทธิ์</translation>
     </message>
@@ -502,6 +558,10 @@
     <message>
         <source>桌面已绑定：%@</source>
         <translation>กำหนดโดยเดสก์ท็อป: %@</translation>
+    </message>
+    <message>
+        <source>桌面拒绝了屏幕截图。请在桌面的隐私设置中允许 Tolvi 截取屏幕，然后再试。</source>
+        <translation>เดสก์ท็อปปฏิเสธการจับภาพหน้าจอ โปรดอนุญาตให้ Tolvi จับภาพหน้าจอในการตั้งค่าความเป็นส่วนตัวของเดสก์ท็อป แล้วลองอีกครั้ง</translation>
     </message>
     <message>
         <source>桌面未绑定快捷键。请重新选择快捷键，或在桌面的键盘设置中设置。</source>
@@ -600,6 +660,14 @@
         <translation>กำลังดึงข้อความที่เลือก…</translation>
     </message>
     <message>
+        <source>正在识别文字</source>
+        <translation>กำลังจดจำข้อความ</translation>
+    </message>
+    <message>
+        <source>正在识别文字…</source>
+        <translation>กำลังจดจำข้อความ…</translation>
+    </message>
+    <message>
         <source>正在读取原应用的选中文字…</source>
         <translation>กำลังอ่านข้อความที่เลือกในแอปต้นทาง…</translation>
     </message>
@@ -620,12 +688,24 @@
         <translation>แอปนี้ยังไม่รองรับภาษาปลายทาง Hy-MT2 ที่เลือก</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译屏幕区域”操作或命令 tolvi --translate-region 设置快捷键。</source>
+        <translation>เดสก์ท็อปนี้ไม่มีปุ่มลัดส่วนกลางให้แอปใช้ โปรดกำหนดปุ่มลัดให้กับการกระทำ “แปลพื้นที่บนหน้าจอ” หรือคำสั่ง tolvi --translate-region ในการตั้งค่าแป้นพิมพ์ของเดสก์ท็อป</translation>
+    </message>
+    <message>
         <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。</source>
         <translation>เดสก์ท็อปนี้ไม่มีปุ่มลัดส่วนกลางให้แอปใช้ โปรดกำหนดปุ่มลัดให้กับการกระทำ “แปลข้อความที่เลือก” หรือคำสั่ง tolvi --translate-selection ในการตั้งค่าแป้นพิมพ์ของเดสก์ท็อป</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供屏幕截图，无法翻译屏幕区域。</source>
+        <translation>เดสก์ท็อปนี้ไม่อนุญาตให้แอปจับภาพหน้าจอ จึงแปลพื้นที่บนหน้าจอไม่ได้</translation>
+    </message>
+    <message>
         <source>没有可读取的来源应用。请回到原应用选中文字，再点菜单栏翻译图标。</source>
         <translation>ไม่มีแอปต้นทางให้อ่าน โปรดกลับไปที่แอป เลือกข้อความ แล้วคลิกไอคอน Tolvi ในถาดระบบบนแผง</translation>
+    </message>
+    <message>
+        <source>没有识别出文字。</source>
+        <translation>ไม่พบข้อความที่จดจำได้</translation>
     </message>
     <message>
         <source>没有读取到选中文字。此桌面不允许自动复制：请在支持辅助功能的应用中选中文字，或复制文字后在主窗口中翻译。</source>
@@ -780,12 +860,20 @@
         <translation>เข้ารหัสไม่สำเร็จ: %@</translation>
     </message>
     <message>
+        <source>缺少文字识别的语言数据。请安装 Debian 软件包 %@。</source>
+        <translation>ไม่มีข้อมูลการจดจำข้อความของภาษานี้ โปรดติดตั้งแพ็กเกจ Debian %@</translation>
+    </message>
+    <message>
         <source>翻译</source>
         <translation>แปล</translation>
     </message>
     <message>
         <source>翻译完成。</source>
         <translation>แปลเสร็จแล้ว</translation>
+    </message>
+    <message>
+        <source>翻译屏幕区域…</source>
+        <translation>แปลพื้นที่บนหน้าจอ…</translation>
     </message>
     <message>
         <source>翻译引擎</source>
@@ -866,6 +954,14 @@
     <message>
         <source>设置…</source>
         <translation>การตั้งค่า…</translation>
+    </message>
+    <message>
+        <source>识别已取消。</source>
+        <translation>ยกเลิกการจดจำแล้ว</translation>
+    </message>
+    <message>
+        <source>识别结果可能有误，请核对原文后点击翻译。</source>
+        <translation>ข้อความที่จดจำได้อาจมีข้อผิดพลาด โปรดตรวจสอบ แล้วคลิก “แปล”</translation>
     </message>
     <message>
         <source>诊断</source>
@@ -978,6 +1074,10 @@
     <message>
         <source>重新读取选区</source>
         <translation>อ่านส่วนที่เลือกอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>重新选择屏幕区域</source>
+        <translation>เลือกพื้นที่ใหม่</translation>
     </message>
     <message>
         <source>阿拉伯语</source>

@@ -124,6 +124,14 @@
         <translation>Tolvi %@ mevcut en yeni sürümdür.</translation>
     </message>
     <message>
+        <source>⌃⌥O</source>
+        <translation>Ctrl+Alt+O</translation>
+    </message>
+    <message>
+        <source>⌃⌥R</source>
+        <translation>Ctrl+Alt+R</translation>
+    </message>
+    <message>
         <source>⌃⌥Space</source>
         <translation>Ctrl+Alt+Boşluk</translation>
     </message>
@@ -256,6 +264,14 @@
         <translation>Başlat</translation>
     </message>
     <message>
+        <source>图片 · 识别语言：%@</source>
+        <translation>Görsel · Tanıma dili: %@</translation>
+    </message>
+    <message>
+        <source>图片太大，无法识别。</source>
+        <translation>Görsel, tanınamayacak kadar büyük.</translation>
+    </message>
+    <message>
         <source>土耳其语</source>
         <translation>Türkçe</translation>
     </message>
@@ -334,6 +350,14 @@
     <message>
         <source>尚未检测</source>
         <translation>Denetlenmedi</translation>
+    </message>
+    <message>
+        <source>屏幕区域 · 识别语言：%@</source>
+        <translation>Ekran bölgesi · Tanıma dili: %@</translation>
+    </message>
+    <message>
+        <source>屏幕区域翻译快捷键</source>
+        <translation>Ekran Bölgesi Çevirisi Kısayolu</translation>
     </message>
     <message>
         <source>已导入，尚未接入运行时</source>
@@ -416,6 +440,14 @@
         <translation>Raporlar hiçbir zaman kaynak metin, çeviri, seçili metin, pano içeriği, e-posta adresi, cihaz tanımlayıcısı, kullanıcı adı veya dosya yolu içermez.</translation>
     </message>
     <message>
+        <source>拖动鼠标框选要翻译的文字 · Enter 选择整个屏幕 · Esc 取消</source>
+        <translation>Çevrilecek metnin üzerinden sürükleyin · Enter: tüm ekran · Esc: iptal</translation>
+    </message>
+    <message>
+        <source>按快捷键后拖动鼠标框选屏幕上的文字，即可识别并翻译，适用于图片和无法选中的文字。</source>
+        <translation>Kısayola basın, ardından tanınıp çevrilmesi için ekrandaki metnin üzerinden sürükleyin: görseller ve seçilemeyen metinler için.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>Çekçe</translation>
     </message>
@@ -426,6 +458,22 @@
     <message>
         <source>操作失败</source>
         <translation>İşlem başarısız oldu</translation>
+    </message>
+    <message>
+        <source>文字已识别，点击翻译开始。</source>
+        <translation>Metin tanındı. Başlamak için “Çevir” düğmesine tıklayın.</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法加载语言数据。请重新安装 tesseract-ocr 的语言数据软件包。</source>
+        <translation>Metin tanıma motoru dil verilerini yükleyemedi. tesseract-ocr dil verisi paketlerini yeniden yükleyin.</translation>
+    </message>
+    <message>
+        <source>文字识别超时。请选择较小的区域后再试。</source>
+        <translation>Metin tanıma çok uzun sürdü. Daha küçük bir bölge seçip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>无法截取屏幕。</source>
+        <translation>Ekran görüntüsü alınamadı.</translation>
     </message>
     <message>
         <source>无法更改登录启动：</source>
@@ -446,6 +494,10 @@
     <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>Kısayol dinlenemiyor (%ld).</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片。</source>
+        <translation>Bu görsel okunamıyor.</translation>
     </message>
     <message>
         <source>日语</source>
@@ -488,6 +540,10 @@
         <translation>Yerel hizmet, seçilen Hy-MT2 modelinden farklı bir model çalıştırıyor. Çeviri durduruldu.</translation>
     </message>
     <message>
+        <source>本机离线识别，图像不会离开这台电脑</source>
+        <translation>Çevrimdışı tanındı; görsel bu bilgisayardan hiç çıkmaz</translation>
+    </message>
+    <message>
         <source>权限</source>
         <translation>İzinler</translation>
     </message>
@@ -502,6 +558,10 @@
     <message>
         <source>桌面已绑定：%@</source>
         <translation>Masaüstü tarafından atandı: %@</translation>
+    </message>
+    <message>
+        <source>桌面拒绝了屏幕截图。请在桌面的隐私设置中允许 Tolvi 截取屏幕，然后再试。</source>
+        <translation>Masaüstü ekran görüntüsünü reddetti. Masaüstünün gizlilik ayarlarında Tolvi'nin ekran görüntüsü almasına izin verin ve yeniden deneyin.</translation>
     </message>
     <message>
         <source>桌面未绑定快捷键。请重新选择快捷键，或在桌面的键盘设置中设置。</source>
@@ -600,6 +660,14 @@
         <translation>Seçili metin alınıyor…</translation>
     </message>
     <message>
+        <source>正在识别文字</source>
+        <translation>Metin tanınıyor</translation>
+    </message>
+    <message>
+        <source>正在识别文字…</source>
+        <translation>Metin tanınıyor…</translation>
+    </message>
+    <message>
         <source>正在读取原应用的选中文字…</source>
         <translation>Kaynak uygulamadaki seçili metin okunuyor…</translation>
     </message>
@@ -620,12 +688,24 @@
         <translation>Bu uygulama seçilen Hy-MT2 hedef dilini henüz sunmuyor.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译屏幕区域”操作或命令 tolvi --translate-region 设置快捷键。</source>
+        <translation>Bu masaüstü, uygulamalara genel kısayollar sunmuyor. Masaüstünün klavye ayarlarında “Ekran Bölgesini Çevir” eylemine veya tolvi --translate-region komutuna bir kısayol atayın.</translation>
+    </message>
+    <message>
         <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。</source>
         <translation>Bu masaüstü, uygulamalara genel kısayollar sunmuyor. Masaüstünün klavye ayarlarında “Seçili Metni Çevir” eylemine veya tolvi --translate-selection komutuna bir kısayol atayın.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供屏幕截图，无法翻译屏幕区域。</source>
+        <translation>Bu masaüstü uygulamaların ekran görüntüsü almasına izin vermiyor; bu nedenle ekran bölgesi çevrilemez.</translation>
+    </message>
+    <message>
         <source>没有可读取的来源应用。请回到原应用选中文字，再点菜单栏翻译图标。</source>
         <translation>Okunacak bir kaynak uygulama yok. Uygulamaya dönüp metni seçin, ardından paneldeki sistem tepsisinde bulunan Tolvi simgesine tıklayın.</translation>
+    </message>
+    <message>
+        <source>没有识别出文字。</source>
+        <translation>Hiç metin tanınmadı.</translation>
     </message>
     <message>
         <source>没有读取到选中文字。此桌面不允许自动复制：请在支持辅助功能的应用中选中文字，或复制文字后在主窗口中翻译。</source>
@@ -780,12 +860,20 @@
         <translation>Kodlama başarısız oldu: %@</translation>
     </message>
     <message>
+        <source>缺少文字识别的语言数据。请安装 Debian 软件包 %@。</source>
+        <translation>Bu dilin metin tanıma verileri eksik. %@ Debian paketini yükleyin.</translation>
+    </message>
+    <message>
         <source>翻译</source>
         <translation>Çevir</translation>
     </message>
     <message>
         <source>翻译完成。</source>
         <translation>Çeviri tamamlandı.</translation>
+    </message>
+    <message>
+        <source>翻译屏幕区域…</source>
+        <translation>Ekran Bölgesini Çevir…</translation>
     </message>
     <message>
         <source>翻译引擎</source>
@@ -866,6 +954,14 @@
     <message>
         <source>设置…</source>
         <translation>Ayarlar…</translation>
+    </message>
+    <message>
+        <source>识别已取消。</source>
+        <translation>Tanıma iptal edildi.</translation>
+    </message>
+    <message>
+        <source>识别结果可能有误，请核对原文后点击翻译。</source>
+        <translation>Tanınan metin hatalar içerebilir. Kontrol edin, ardından “Çevir” düğmesine tıklayın.</translation>
     </message>
     <message>
         <source>诊断</source>
@@ -978,6 +1074,10 @@
     <message>
         <source>重新读取选区</source>
         <translation>Seçimi Yeniden Oku</translation>
+    </message>
+    <message>
+        <source>重新选择屏幕区域</source>
+        <translation>Başka Bölge Seç</translation>
     </message>
     <message>
         <source>阿拉伯语</source>

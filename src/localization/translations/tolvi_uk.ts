@@ -124,6 +124,14 @@
         <translation>Tolvi %@ — найновіша доступна версія.</translation>
     </message>
     <message>
+        <source>⌃⌥O</source>
+        <translation>Ctrl+Alt+O</translation>
+    </message>
+    <message>
+        <source>⌃⌥R</source>
+        <translation>Ctrl+Alt+R</translation>
+    </message>
+    <message>
         <source>⌃⌥Space</source>
         <translation>Ctrl+Alt+Пробіл</translation>
     </message>
@@ -256,6 +264,14 @@
         <translation>Запустити</translation>
     </message>
     <message>
+        <source>图片 · 识别语言：%@</source>
+        <translation>Зображення · Мова розпізнавання: %@</translation>
+    </message>
+    <message>
+        <source>图片太大，无法识别。</source>
+        <translation>Зображення завелике для розпізнавання.</translation>
+    </message>
+    <message>
         <source>土耳其语</source>
         <translation>Турецька</translation>
     </message>
@@ -334,6 +350,14 @@
     <message>
         <source>尚未检测</source>
         <translation>Не перевірено</translation>
+    </message>
+    <message>
+        <source>屏幕区域 · 识别语言：%@</source>
+        <translation>Область екрана · Мова розпізнавання: %@</translation>
+    </message>
+    <message>
+        <source>屏幕区域翻译快捷键</source>
+        <translation>Комбінація клавіш для перекладу області екрана</translation>
     </message>
     <message>
         <source>已导入，尚未接入运行时</source>
@@ -416,6 +440,14 @@
         <translation>Звіти ніколи не містять тексту оригіналу, перекладів, виділеного тексту, вмісту буфера обміну, адрес електронної пошти, ідентифікаторів пристроїв, імен користувачів чи шляхів до файлів.</translation>
     </message>
     <message>
+        <source>拖动鼠标框选要翻译的文字 · Enter 选择整个屏幕 · Esc 取消</source>
+        <translation>Обведіть мишею текст для перекладу · Enter — увесь екран · Esc — скасувати</translation>
+    </message>
+    <message>
+        <source>按快捷键后拖动鼠标框选屏幕上的文字，即可识别并翻译，适用于图片和无法选中的文字。</source>
+        <translation>Натисніть комбінацію клавіш і обведіть мишею текст на екрані, щоб розпізнати й перекласти його: для зображень і тексту, який не можна виділити.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>Чеська</translation>
     </message>
@@ -426,6 +458,22 @@
     <message>
         <source>操作失败</source>
         <translation>Не вдалося виконати операцію</translation>
+    </message>
+    <message>
+        <source>文字已识别，点击翻译开始。</source>
+        <translation>Текст розпізнано. Натисніть «Перекласти», щоб почати.</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法加载语言数据。请重新安装 tesseract-ocr 的语言数据软件包。</source>
+        <translation>Модулю розпізнавання тексту не вдалося завантажити мовні дані. Перевстановіть пакети мовних даних tesseract-ocr.</translation>
+    </message>
+    <message>
+        <source>文字识别超时。请选择较小的区域后再试。</source>
+        <translation>Розпізнавання тексту тривало надто довго. Виберіть меншу область і повторіть спробу.</translation>
+    </message>
+    <message>
+        <source>无法截取屏幕。</source>
+        <translation>Не вдалося зробити знімок екрана.</translation>
     </message>
     <message>
         <source>无法更改登录启动：</source>
@@ -446,6 +494,10 @@
     <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>Не вдалося відстежувати комбінацію клавіш (%ld).</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片。</source>
+        <translation>Не вдається прочитати це зображення.</translation>
     </message>
     <message>
         <source>日语</source>
@@ -488,6 +540,10 @@
         <translation>Локальна служба запустила іншу модель, ніж вибрана модель Hy-MT2. Переклад зупинено.</translation>
     </message>
     <message>
+        <source>本机离线识别，图像不会离开这台电脑</source>
+        <translation>Розпізнавання без мережі: зображення не залишає цей комп’ютер</translation>
+    </message>
+    <message>
         <source>权限</source>
         <translation>Дозволи</translation>
     </message>
@@ -502,6 +558,10 @@
     <message>
         <source>桌面已绑定：%@</source>
         <translation>Призначено робочим середовищем: %@</translation>
+    </message>
+    <message>
+        <source>桌面拒绝了屏幕截图。请在桌面的隐私设置中允许 Tolvi 截取屏幕，然后再试。</source>
+        <translation>Робоче середовище відхилило знімок екрана. Дозвольте Tolvi робити знімки екрана в налаштуваннях конфіденційності робочого середовища й повторіть спробу.</translation>
     </message>
     <message>
         <source>桌面未绑定快捷键。请重新选择快捷键，或在桌面的键盘设置中设置。</source>
@@ -600,6 +660,14 @@
         <translation>Отримання виділеного тексту…</translation>
     </message>
     <message>
+        <source>正在识别文字</source>
+        <translation>Розпізнавання тексту</translation>
+    </message>
+    <message>
+        <source>正在识别文字…</source>
+        <translation>Розпізнавання тексту…</translation>
+    </message>
+    <message>
         <source>正在读取原应用的选中文字…</source>
         <translation>Читання виділеного тексту в застосунку-джерелі…</translation>
     </message>
@@ -620,12 +688,24 @@
         <translation>Цей застосунок поки що не підтримує вибрану мову перекладу для Hy-MT2.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译屏幕区域”操作或命令 tolvi --translate-region 设置快捷键。</source>
+        <translation>Це робоче середовище не надає застосункам глобальних комбінацій клавіш. У налаштуваннях клавіатури робочого середовища призначте комбінацію клавіш дії «Перекласти область екрана» або команді tolvi --translate-region.</translation>
+    </message>
+    <message>
         <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。</source>
         <translation>Це робоче середовище не надає застосункам глобальних комбінацій клавіш. У налаштуваннях клавіатури робочого середовища призначте комбінацію клавіш дії «Перекласти виділений текст» або команді tolvi --translate-selection.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供屏幕截图，无法翻译屏幕区域。</source>
+        <translation>Це робоче середовище не дозволяє застосункам робити знімки екрана, тому перекласти область екрана неможливо.</translation>
+    </message>
+    <message>
         <source>没有可读取的来源应用。请回到原应用选中文字，再点菜单栏翻译图标。</source>
         <translation>Немає застосунку-джерела, з якого можна прочитати текст. Поверніться до застосунку, виділіть текст, а потім клацніть значок Tolvi в системному лотку панелі.</translation>
+    </message>
+    <message>
+        <source>没有识别出文字。</source>
+        <translation>Текст не розпізнано.</translation>
     </message>
     <message>
         <source>没有读取到选中文字。此桌面不允许自动复制：请在支持辅助功能的应用中选中文字，或复制文字后在主窗口中翻译。</source>
@@ -780,12 +860,20 @@
         <translation>Помилка кодування: %@</translation>
     </message>
     <message>
+        <source>缺少文字识别的语言数据。请安装 Debian 软件包 %@。</source>
+        <translation>Немає даних розпізнавання тексту для цієї мови. Установіть пакет Debian %@.</translation>
+    </message>
+    <message>
         <source>翻译</source>
         <translation>Перекласти</translation>
     </message>
     <message>
         <source>翻译完成。</source>
         <translation>Переклад завершено.</translation>
+    </message>
+    <message>
+        <source>翻译屏幕区域…</source>
+        <translation>Перекласти область екрана…</translation>
     </message>
     <message>
         <source>翻译引擎</source>
@@ -866,6 +954,14 @@
     <message>
         <source>设置…</source>
         <translation>Налаштування…</translation>
+    </message>
+    <message>
+        <source>识别已取消。</source>
+        <translation>Розпізнавання скасовано.</translation>
+    </message>
+    <message>
+        <source>识别结果可能有误，请核对原文后点击翻译。</source>
+        <translation>Розпізнаний текст може містити помилки. Перевірте його й натисніть «Перекласти».</translation>
     </message>
     <message>
         <source>诊断</source>
@@ -978,6 +1074,10 @@
     <message>
         <source>重新读取选区</source>
         <translation>Прочитати виділення знову</translation>
+    </message>
+    <message>
+        <source>重新选择屏幕区域</source>
+        <translation>Вибрати іншу область</translation>
     </message>
     <message>
         <source>阿拉伯语</source>

@@ -124,6 +124,14 @@
         <translation>Tolvi %@ دستیاب تازہ ترین ورژن ہے۔</translation>
     </message>
     <message>
+        <source>⌃⌥O</source>
+        <translation>Ctrl+Alt+O</translation>
+    </message>
+    <message>
+        <source>⌃⌥R</source>
+        <translation>Ctrl+Alt+R</translation>
+    </message>
+    <message>
         <source>⌃⌥Space</source>
         <translation>Ctrl+Alt+اسپیس</translation>
     </message>
@@ -256,6 +264,14 @@
         <translation>شروع کریں</translation>
     </message>
     <message>
+        <source>图片 · 识别语言：%@</source>
+        <translation>تصویر · شناخت کی زبان: %@</translation>
+    </message>
+    <message>
+        <source>图片太大，无法识别。</source>
+        <translation>تصویر شناخت کے لیے بہت بڑی ہے۔</translation>
+    </message>
+    <message>
         <source>土耳其语</source>
         <translation>ترکی</translation>
     </message>
@@ -334,6 +350,14 @@
     <message>
         <source>尚未检测</source>
         <translation>جانچ نہیں ہوئی</translation>
+    </message>
+    <message>
+        <source>屏幕区域 · 识别语言：%@</source>
+        <translation>اسکرین کا حصہ · شناخت کی زبان: %@</translation>
+    </message>
+    <message>
+        <source>屏幕区域翻译快捷键</source>
+        <translation>اسکرین کے حصے کے ترجمے کا شارٹ کٹ</translation>
     </message>
     <message>
         <source>已导入，尚未接入运行时</source>
@@ -416,6 +440,14 @@
         <translation>رپورٹس میں ماخذ متن، ترجمے، منتخب متن، کلپ بورڈ کا مواد، ای میل پتے، ڈیوائس شناخت کار، صارف نام یا فائل پاتھ کبھی شامل نہیں ہوتے۔</translation>
     </message>
     <message>
+        <source>拖动鼠标框选要翻译的文字 · Enter 选择整个屏幕 · Esc 取消</source>
+        <translation>ترجمے کے لیے متن پر ماؤس گھسیٹیں · Enter: پوری اسکرین · Esc: منسوخ</translation>
+    </message>
+    <message>
+        <source>按快捷键后拖动鼠标框选屏幕上的文字，即可识别并翻译，适用于图片和无法选中的文字。</source>
+        <translation>شارٹ کٹ دبائیں، پھر اسکرین پر متن کے اوپر ماؤس گھسیٹیں تاکہ اسے پہچان کر اس کا ترجمہ کیا جائے: تصاویر اور ایسے متن کے لیے جسے منتخب نہیں کیا جا سکتا۔</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>چیک</translation>
     </message>
@@ -426,6 +458,22 @@
     <message>
         <source>操作失败</source>
         <translation>کارروائی ناکام ہو گئی</translation>
+    </message>
+    <message>
+        <source>文字已识别，点击翻译开始。</source>
+        <translation>متن شناخت ہو گیا۔ شروع کرنے کے لیے “ترجمہ کریں” پر کلک کریں۔</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法加载语言数据。请重新安装 tesseract-ocr 的语言数据软件包。</source>
+        <translation>متن کی شناخت کا انجن زبان کا ڈیٹا لوڈ نہیں کر سکا۔ tesseract-ocr کے زبان کے ڈیٹا کے پیکیج دوبارہ انسٹال کریں۔</translation>
+    </message>
+    <message>
+        <source>文字识别超时。请选择较小的区域后再试。</source>
+        <translation>متن کی شناخت میں بہت زیادہ وقت لگا۔ چھوٹا حصہ منتخب کر کے دوبارہ کوشش کریں۔</translation>
+    </message>
+    <message>
+        <source>无法截取屏幕。</source>
+        <translation>اسکرین کیپچر نہیں ہو سکی۔</translation>
     </message>
     <message>
         <source>无法更改登录启动：</source>
@@ -446,6 +494,10 @@
     <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>شارٹ کٹ کو سنا نہیں جا سکتا (%ld)۔</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片。</source>
+        <translation>یہ تصویر پڑھی نہیں جا سکتی۔</translation>
     </message>
     <message>
         <source>日语</source>
@@ -488,6 +540,10 @@
         <translation>مقامی سروس منتخب Hy-MT2 ماڈل سے مختلف ماڈل چلا رہی ہے۔ ترجمہ روک دیا گیا۔</translation>
     </message>
     <message>
+        <source>本机离线识别，图像不会离开这台电脑</source>
+        <translation>آف لائن شناخت؛ تصویر کبھی اس کمپیوٹر سے باہر نہیں جاتی</translation>
+    </message>
+    <message>
         <source>权限</source>
         <translation>اجازتیں</translation>
     </message>
@@ -502,6 +558,10 @@
     <message>
         <source>桌面已绑定：%@</source>
         <translation>ڈیسک ٹاپ کی جانب سے مقرر: %@</translation>
+    </message>
+    <message>
+        <source>桌面拒绝了屏幕截图。请在桌面的隐私设置中允许 Tolvi 截取屏幕，然后再试。</source>
+        <translation>ڈیسک ٹاپ نے اسکرین شاٹ سے انکار کر دیا۔ ڈیسک ٹاپ کی رازداری کی ترتیبات میں Tolvi کو اسکرین شاٹ لینے کی اجازت دیں، پھر دوبارہ کوشش کریں۔</translation>
     </message>
     <message>
         <source>桌面未绑定快捷键。请重新选择快捷键，或在桌面的键盘设置中设置。</source>
@@ -600,6 +660,14 @@
         <translation>منتخب متن حاصل کیا جا رہا ہے…</translation>
     </message>
     <message>
+        <source>正在识别文字</source>
+        <translation>متن کی شناخت ہو رہی ہے</translation>
+    </message>
+    <message>
+        <source>正在识别文字…</source>
+        <translation>متن کی شناخت ہو رہی ہے…</translation>
+    </message>
+    <message>
         <source>正在读取原应用的选中文字…</source>
         <translation>ماخذ ایپ کا منتخب متن پڑھا جا رہا ہے…</translation>
     </message>
@@ -620,12 +688,24 @@
         <translation>یہ ایپ ابھی منتخب Hy-MT2 ہدف زبان پیش نہیں کرتی۔</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译屏幕区域”操作或命令 tolvi --translate-region 设置快捷键。</source>
+        <translation>یہ ڈیسک ٹاپ ایپس کو گلوبل شارٹ کٹ فراہم نہیں کرتا۔ ڈیسک ٹاپ کی کی بورڈ ترتیبات میں “اسکرین کے کسی حصے کا ترجمہ کریں” کارروائی یا کمانڈ tolvi --translate-region کے لیے شارٹ کٹ مقرر کریں۔</translation>
+    </message>
+    <message>
         <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。</source>
         <translation>یہ ڈیسک ٹاپ ایپس کو گلوبل شارٹ کٹ فراہم نہیں کرتا۔ ڈیسک ٹاپ کی کی بورڈ ترتیبات میں “منتخب متن کا ترجمہ کریں” کارروائی یا کمانڈ tolvi --translate-selection کے لیے شارٹ کٹ مقرر کریں۔</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供屏幕截图，无法翻译屏幕区域。</source>
+        <translation>یہ ڈیسک ٹاپ ایپس کو اسکرین شاٹ لینے کی اجازت نہیں دیتا، اس لیے اسکرین کے کسی حصے کا ترجمہ نہیں ہو سکتا۔</translation>
+    </message>
+    <message>
         <source>没有可读取的来源应用。请回到原应用选中文字，再点菜单栏翻译图标。</source>
         <translation>پڑھنے کے لیے کوئی ماخذ ایپ نہیں ہے۔ ایپ پر واپس جائیں، متن منتخب کریں، پھر پینل کی سسٹم ٹرے میں Tolvi آئیکن پر کلک کریں۔</translation>
+    </message>
+    <message>
+        <source>没有识别出文字。</source>
+        <translation>کوئی متن شناخت نہیں ہوا۔</translation>
     </message>
     <message>
         <source>没有读取到选中文字。此桌面不允许自动复制：请在支持辅助功能的应用中选中文字，或复制文字后在主窗口中翻译。</source>
@@ -780,12 +860,20 @@
         <translation>انکوڈنگ ناکام ہو گئی: %@</translation>
     </message>
     <message>
+        <source>缺少文字识别的语言数据。请安装 Debian 软件包 %@。</source>
+        <translation>اس زبان کے لیے متن کی شناخت کا ڈیٹا موجود نہیں۔ Debian پیکیج %@ انسٹال کریں۔</translation>
+    </message>
+    <message>
         <source>翻译</source>
         <translation>ترجمہ کریں</translation>
     </message>
     <message>
         <source>翻译完成。</source>
         <translation>ترجمہ مکمل ہو گیا۔</translation>
+    </message>
+    <message>
+        <source>翻译屏幕区域…</source>
+        <translation>اسکرین کے کسی حصے کا ترجمہ کریں…</translation>
     </message>
     <message>
         <source>翻译引擎</source>
@@ -866,6 +954,14 @@
     <message>
         <source>设置…</source>
         <translation>ترتیبات…</translation>
+    </message>
+    <message>
+        <source>识别已取消。</source>
+        <translation>شناخت منسوخ ہو گئی۔</translation>
+    </message>
+    <message>
+        <source>识别结果可能有误，请核对原文后点击翻译。</source>
+        <translation>شناخت شدہ متن میں غلطیاں ہو سکتی ہیں۔ اسے جانچیں، پھر “ترجمہ کریں” پر کلک کریں۔</translation>
     </message>
     <message>
         <source>诊断</source>
@@ -978,6 +1074,10 @@
     <message>
         <source>重新读取选区</source>
         <translation>انتخاب دوبارہ پڑھیں</translation>
+    </message>
+    <message>
+        <source>重新选择屏幕区域</source>
+        <translation>دوسرا حصہ منتخب کریں</translation>
     </message>
     <message>
         <source>阿拉伯语</source>

@@ -124,6 +124,14 @@
         <translation>Tolvi %@ là phiên bản mới nhất hiện có.</translation>
     </message>
     <message>
+        <source>⌃⌥O</source>
+        <translation>Ctrl+Alt+O</translation>
+    </message>
+    <message>
+        <source>⌃⌥R</source>
+        <translation>Ctrl+Alt+R</translation>
+    </message>
+    <message>
         <source>⌃⌥Space</source>
         <translation>Ctrl+Alt+Dấu cách</translation>
     </message>
@@ -256,6 +264,14 @@
         <translation>Bắt đầu</translation>
     </message>
     <message>
+        <source>图片 · 识别语言：%@</source>
+        <translation>Hình ảnh · Ngôn ngữ nhận dạng: %@</translation>
+    </message>
+    <message>
+        <source>图片太大，无法识别。</source>
+        <translation>Hình ảnh quá lớn để nhận dạng.</translation>
+    </message>
+    <message>
         <source>土耳其语</source>
         <translation>Tiếng Thổ Nhĩ Kỳ</translation>
     </message>
@@ -334,6 +350,14 @@
     <message>
         <source>尚未检测</source>
         <translation>Chưa kiểm tra</translation>
+    </message>
+    <message>
+        <source>屏幕区域 · 识别语言：%@</source>
+        <translation>Vùng màn hình · Ngôn ngữ nhận dạng: %@</translation>
+    </message>
+    <message>
+        <source>屏幕区域翻译快捷键</source>
+        <translation>Phím tắt dịch vùng màn hình</translation>
     </message>
     <message>
         <source>已导入，尚未接入运行时</source>
@@ -416,6 +440,14 @@
         <translation>Báo cáo không bao giờ chứa văn bản gốc, bản dịch, văn bản đã chọn, nội dung bảng nhớ tạm, địa chỉ email, mã định danh thiết bị, tên người dùng hay đường dẫn tệp.</translation>
     </message>
     <message>
+        <source>拖动鼠标框选要翻译的文字 · Enter 选择整个屏幕 · Esc 取消</source>
+        <translation>Kéo qua văn bản cần dịch · Enter: toàn màn hình · Esc: hủy</translation>
+    </message>
+    <message>
+        <source>按快捷键后拖动鼠标框选屏幕上的文字，即可识别并翻译，适用于图片和无法选中的文字。</source>
+        <translation>Nhấn phím tắt, rồi kéo chuột qua văn bản trên màn hình để nhận dạng và dịch: dành cho hình ảnh và văn bản không chọn được.</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>Tiếng Séc</translation>
     </message>
@@ -426,6 +458,22 @@
     <message>
         <source>操作失败</source>
         <translation>Thao tác không thành công</translation>
+    </message>
+    <message>
+        <source>文字已识别，点击翻译开始。</source>
+        <translation>Đã nhận dạng văn bản. Nhấp vào “Dịch” để bắt đầu.</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法加载语言数据。请重新安装 tesseract-ocr 的语言数据软件包。</source>
+        <translation>Công cụ nhận dạng văn bản không tải được dữ liệu ngôn ngữ. Hãy cài đặt lại các gói dữ liệu ngôn ngữ của tesseract-ocr.</translation>
+    </message>
+    <message>
+        <source>文字识别超时。请选择较小的区域后再试。</source>
+        <translation>Nhận dạng văn bản mất quá nhiều thời gian. Hãy chọn một vùng nhỏ hơn rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>无法截取屏幕。</source>
+        <translation>Không thể chụp màn hình.</translation>
     </message>
     <message>
         <source>无法更改登录启动：</source>
@@ -446,6 +494,10 @@
     <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>Không thể lắng nghe phím tắt (%ld).</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片。</source>
+        <translation>Không thể đọc hình ảnh này.</translation>
     </message>
     <message>
         <source>日语</source>
@@ -488,6 +540,10 @@
         <translation>Dịch vụ cục bộ đang chạy một mô hình khác với mô hình Hy-MT2 đã chọn. Đã dừng dịch.</translation>
     </message>
     <message>
+        <source>本机离线识别，图像不会离开这台电脑</source>
+        <translation>Nhận dạng ngoại tuyến; hình ảnh không bao giờ rời khỏi máy tính này</translation>
+    </message>
+    <message>
         <source>权限</source>
         <translation>Quyền</translation>
     </message>
@@ -502,6 +558,10 @@
     <message>
         <source>桌面已绑定：%@</source>
         <translation>Hệ thống đã gán: %@</translation>
+    </message>
+    <message>
+        <source>桌面拒绝了屏幕截图。请在桌面的隐私设置中允许 Tolvi 截取屏幕，然后再试。</source>
+        <translation>Hệ thống đã từ chối chụp màn hình. Hãy cho phép Tolvi chụp màn hình trong phần cài đặt quyền riêng tư của hệ thống, rồi thử lại.</translation>
     </message>
     <message>
         <source>桌面未绑定快捷键。请重新选择快捷键，或在桌面的键盘设置中设置。</source>
@@ -600,6 +660,14 @@
         <translation>Đang lấy văn bản đã chọn…</translation>
     </message>
     <message>
+        <source>正在识别文字</source>
+        <translation>Đang nhận dạng văn bản</translation>
+    </message>
+    <message>
+        <source>正在识别文字…</source>
+        <translation>Đang nhận dạng văn bản…</translation>
+    </message>
+    <message>
         <source>正在读取原应用的选中文字…</source>
         <translation>Đang đọc văn bản được chọn trong ứng dụng nguồn…</translation>
     </message>
@@ -620,12 +688,24 @@
         <translation>Ứng dụng này chưa hỗ trợ ngôn ngữ đích Hy-MT2 đã chọn.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译屏幕区域”操作或命令 tolvi --translate-region 设置快捷键。</source>
+        <translation>Hệ thống này không cung cấp phím tắt toàn cục cho ứng dụng. Trong phần cài đặt bàn phím của hệ thống, hãy gán phím tắt cho thao tác “Dịch một vùng trên màn hình” hoặc cho lệnh tolvi --translate-region.</translation>
+    </message>
+    <message>
         <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。</source>
         <translation>Hệ thống này không cung cấp phím tắt toàn cục cho ứng dụng. Trong phần cài đặt bàn phím của hệ thống, hãy gán phím tắt cho thao tác “Dịch văn bản đã chọn” hoặc cho lệnh tolvi --translate-selection.</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供屏幕截图，无法翻译屏幕区域。</source>
+        <translation>Hệ thống này không cho phép ứng dụng chụp màn hình, nên không thể dịch một vùng trên màn hình.</translation>
+    </message>
+    <message>
         <source>没有可读取的来源应用。请回到原应用选中文字，再点菜单栏翻译图标。</source>
         <translation>Không có ứng dụng nguồn để đọc. Hãy quay lại ứng dụng, chọn văn bản rồi nhấp vào biểu tượng Tolvi trong khay hệ thống.</translation>
+    </message>
+    <message>
+        <source>没有识别出文字。</source>
+        <translation>Không nhận dạng được văn bản nào.</translation>
     </message>
     <message>
         <source>没有读取到选中文字。此桌面不允许自动复制：请在支持辅助功能的应用中选中文字，或复制文字后在主窗口中翻译。</source>
@@ -780,12 +860,20 @@
         <translation>Mã hóa không thành công: %@</translation>
     </message>
     <message>
+        <source>缺少文字识别的语言数据。请安装 Debian 软件包 %@。</source>
+        <translation>Thiếu dữ liệu nhận dạng văn bản cho ngôn ngữ này. Hãy cài đặt gói Debian %@.</translation>
+    </message>
+    <message>
         <source>翻译</source>
         <translation>Dịch</translation>
     </message>
     <message>
         <source>翻译完成。</source>
         <translation>Đã dịch xong.</translation>
+    </message>
+    <message>
+        <source>翻译屏幕区域…</source>
+        <translation>Dịch một vùng trên màn hình…</translation>
     </message>
     <message>
         <source>翻译引擎</source>
@@ -866,6 +954,14 @@
     <message>
         <source>设置…</source>
         <translation>Cài đặt…</translation>
+    </message>
+    <message>
+        <source>识别已取消。</source>
+        <translation>Đã hủy nhận dạng.</translation>
+    </message>
+    <message>
+        <source>识别结果可能有误，请核对原文后点击翻译。</source>
+        <translation>Văn bản nhận dạng có thể có lỗi. Hãy kiểm tra, rồi nhấp vào “Dịch”.</translation>
     </message>
     <message>
         <source>诊断</source>
@@ -978,6 +1074,10 @@
     <message>
         <source>重新读取选区</source>
         <translation>Đọc lại vùng chọn</translation>
+    </message>
+    <message>
+        <source>重新选择屏幕区域</source>
+        <translation>Chọn vùng khác</translation>
     </message>
     <message>
         <source>阿拉伯语</source>

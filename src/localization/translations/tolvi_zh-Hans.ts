@@ -124,6 +124,14 @@
         <translation>Tolvi %@ 是目前的最新版本。</translation>
     </message>
     <message>
+        <source>⌃⌥O</source>
+        <translation>Ctrl+Alt+O</translation>
+    </message>
+    <message>
+        <source>⌃⌥R</source>
+        <translation>Ctrl+Alt+R</translation>
+    </message>
+    <message>
         <source>⌃⌥Space</source>
         <translation>Ctrl+Alt+Space</translation>
     </message>
@@ -256,6 +264,14 @@
         <translation>启动</translation>
     </message>
     <message>
+        <source>图片 · 识别语言：%@</source>
+        <translation>图片 · 识别语言：%@</translation>
+    </message>
+    <message>
+        <source>图片太大，无法识别。</source>
+        <translation>图片太大，无法识别。</translation>
+    </message>
+    <message>
         <source>土耳其语</source>
         <translation>土耳其语</translation>
     </message>
@@ -334,6 +350,14 @@
     <message>
         <source>尚未检测</source>
         <translation>尚未检测</translation>
+    </message>
+    <message>
+        <source>屏幕区域 · 识别语言：%@</source>
+        <translation>屏幕区域 · 识别语言：%@</translation>
+    </message>
+    <message>
+        <source>屏幕区域翻译快捷键</source>
+        <translation>屏幕区域翻译快捷键</translation>
     </message>
     <message>
         <source>已导入，尚未接入运行时</source>
@@ -416,6 +440,14 @@
         <translation>报告绝不包含原文、译文、选中的文字、剪贴板内容、电子邮件地址、设备标识符、用户名或文件路径。</translation>
     </message>
     <message>
+        <source>拖动鼠标框选要翻译的文字 · Enter 选择整个屏幕 · Esc 取消</source>
+        <translation>拖动鼠标框选要翻译的文字 · Enter 选择整个屏幕 · Esc 取消</translation>
+    </message>
+    <message>
+        <source>按快捷键后拖动鼠标框选屏幕上的文字，即可识别并翻译，适用于图片和无法选中的文字。</source>
+        <translation>按快捷键后拖动鼠标框选屏幕上的文字，即可识别并翻译，适用于图片和无法选中的文字。</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>捷克语</translation>
     </message>
@@ -426,6 +458,22 @@
     <message>
         <source>操作失败</source>
         <translation>操作失败</translation>
+    </message>
+    <message>
+        <source>文字已识别，点击翻译开始。</source>
+        <translation>文字已识别，点击翻译开始。</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法加载语言数据。请重新安装 tesseract-ocr 的语言数据软件包。</source>
+        <translation>文字识别引擎无法加载语言数据。请重新安装 tesseract-ocr 的语言数据软件包。</translation>
+    </message>
+    <message>
+        <source>文字识别超时。请选择较小的区域后再试。</source>
+        <translation>文字识别超时。请选择较小的区域后再试。</translation>
+    </message>
+    <message>
+        <source>无法截取屏幕。</source>
+        <translation>无法截取屏幕。</translation>
     </message>
     <message>
         <source>无法更改登录启动：</source>
@@ -446,6 +494,10 @@
     <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>无法监听快捷键（%ld）。</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片。</source>
+        <translation>无法读取这张图片。</translation>
     </message>
     <message>
         <source>日语</source>
@@ -488,6 +540,10 @@
         <translation>本机服务的模型与 所选 Hy-MT2 模型不符，已停止翻译。</translation>
     </message>
     <message>
+        <source>本机离线识别，图像不会离开这台电脑</source>
+        <translation>本机离线识别，图像不会离开这台电脑</translation>
+    </message>
+    <message>
         <source>权限</source>
         <translation>权限</translation>
     </message>
@@ -502,6 +558,10 @@
     <message>
         <source>桌面已绑定：%@</source>
         <translation>桌面已绑定：%@</translation>
+    </message>
+    <message>
+        <source>桌面拒绝了屏幕截图。请在桌面的隐私设置中允许 Tolvi 截取屏幕，然后再试。</source>
+        <translation>桌面拒绝了屏幕截图。请在桌面的隐私设置中允许 Tolvi 截取屏幕，然后再试。</translation>
     </message>
     <message>
         <source>桌面未绑定快捷键。请重新选择快捷键，或在桌面的键盘设置中设置。</source>
@@ -600,6 +660,14 @@
         <translation>正在获取选中文字…</translation>
     </message>
     <message>
+        <source>正在识别文字</source>
+        <translation>正在识别文字</translation>
+    </message>
+    <message>
+        <source>正在识别文字…</source>
+        <translation>正在识别文字…</translation>
+    </message>
+    <message>
         <source>正在读取原应用的选中文字…</source>
         <translation>正在读取原应用的选中文字…</translation>
     </message>
@@ -620,12 +688,24 @@
         <translation>此应用尚未开放所选的 Hy-MT2 目标语言。</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译屏幕区域”操作或命令 tolvi --translate-region 设置快捷键。</source>
+        <translation>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译屏幕区域”操作或命令 tolvi --translate-region 设置快捷键。</translation>
+    </message>
+    <message>
         <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。</source>
         <translation>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供屏幕截图，无法翻译屏幕区域。</source>
+        <translation>此桌面不向应用提供屏幕截图，无法翻译屏幕区域。</translation>
+    </message>
+    <message>
         <source>没有可读取的来源应用。请回到原应用选中文字，再点菜单栏翻译图标。</source>
         <translation>没有可读取的来源应用。请回到原应用选中文字，再点系统托盘中的翻译图标。</translation>
+    </message>
+    <message>
+        <source>没有识别出文字。</source>
+        <translation>没有识别出文字。</translation>
     </message>
     <message>
         <source>没有读取到选中文字。此桌面不允许自动复制：请在支持辅助功能的应用中选中文字，或复制文字后在主窗口中翻译。</source>
@@ -780,12 +860,20 @@
         <translation>编码失败：%@</translation>
     </message>
     <message>
+        <source>缺少文字识别的语言数据。请安装 Debian 软件包 %@。</source>
+        <translation>缺少文字识别的语言数据。请安装 Debian 软件包 %@。</translation>
+    </message>
+    <message>
         <source>翻译</source>
         <translation>翻译</translation>
     </message>
     <message>
         <source>翻译完成。</source>
         <translation>翻译完成。</translation>
+    </message>
+    <message>
+        <source>翻译屏幕区域…</source>
+        <translation>翻译屏幕区域…</translation>
     </message>
     <message>
         <source>翻译引擎</source>
@@ -866,6 +954,14 @@
     <message>
         <source>设置…</source>
         <translation>设置…</translation>
+    </message>
+    <message>
+        <source>识别已取消。</source>
+        <translation>识别已取消。</translation>
+    </message>
+    <message>
+        <source>识别结果可能有误，请核对原文后点击翻译。</source>
+        <translation>识别结果可能有误，请核对原文后点击翻译。</translation>
     </message>
     <message>
         <source>诊断</source>
@@ -978,6 +1074,10 @@
     <message>
         <source>重新读取选区</source>
         <translation>重新读取选区</translation>
+    </message>
+    <message>
+        <source>重新选择屏幕区域</source>
+        <translation>重新选择屏幕区域</translation>
     </message>
     <message>
         <source>阿拉伯语</source>

@@ -124,6 +124,14 @@
         <translation>Tolvi %@ 是目前的最新版本。</translation>
     </message>
     <message>
+        <source>⌃⌥O</source>
+        <translation>Ctrl+Alt+O</translation>
+    </message>
+    <message>
+        <source>⌃⌥R</source>
+        <translation>Ctrl+Alt+R</translation>
+    </message>
+    <message>
         <source>⌃⌥Space</source>
         <translation>Ctrl+Alt+Space</translation>
     </message>
@@ -256,6 +264,14 @@
         <translation>啟動</translation>
     </message>
     <message>
+        <source>图片 · 识别语言：%@</source>
+        <translation>圖片 · 辨識語言：%@</translation>
+    </message>
+    <message>
+        <source>图片太大，无法识别。</source>
+        <translation>圖片太大，無法辨識。</translation>
+    </message>
+    <message>
         <source>土耳其语</source>
         <translation>土耳其語</translation>
     </message>
@@ -334,6 +350,14 @@
     <message>
         <source>尚未检测</source>
         <translation>尚未檢測</translation>
+    </message>
+    <message>
+        <source>屏幕区域 · 识别语言：%@</source>
+        <translation>螢幕區域 · 辨識語言：%@</translation>
+    </message>
+    <message>
+        <source>屏幕区域翻译快捷键</source>
+        <translation>螢幕區域翻譯快速鍵</translation>
     </message>
     <message>
         <source>已导入，尚未接入运行时</source>
@@ -416,6 +440,14 @@
         <translation>報告絕不包含原文、譯文、選取的文字、剪貼簿內容、電子郵件地址、裝置識別碼、使用者名稱或檔案路徑。</translation>
     </message>
     <message>
+        <source>拖动鼠标框选要翻译的文字 · Enter 选择整个屏幕 · Esc 取消</source>
+        <translation>拖曳滑鼠框選要翻譯的文字 · Enter 選取整個螢幕 · Esc 取消</translation>
+    </message>
+    <message>
+        <source>按快捷键后拖动鼠标框选屏幕上的文字，即可识别并翻译，适用于图片和无法选中的文字。</source>
+        <translation>按下快速鍵後拖曳滑鼠框選螢幕上的文字，即可辨識並翻譯，適用於圖片和無法選取的文字。</translation>
+    </message>
+    <message>
         <source>捷克语</source>
         <translation>捷克語</translation>
     </message>
@@ -426,6 +458,22 @@
     <message>
         <source>操作失败</source>
         <translation>操作失敗</translation>
+    </message>
+    <message>
+        <source>文字已识别，点击翻译开始。</source>
+        <translation>文字已辨識，點選翻譯開始。</translation>
+    </message>
+    <message>
+        <source>文字识别引擎无法加载语言数据。请重新安装 tesseract-ocr 的语言数据软件包。</source>
+        <translation>文字辨識引擎無法載入語言資料。請重新安裝 tesseract-ocr 的語言資料套件。</translation>
+    </message>
+    <message>
+        <source>文字识别超时。请选择较小的区域后再试。</source>
+        <translation>文字辨識逾時。請選擇較小的區域後再試。</translation>
+    </message>
+    <message>
+        <source>无法截取屏幕。</source>
+        <translation>無法擷取螢幕。</translation>
     </message>
     <message>
         <source>无法更改登录启动：</source>
@@ -446,6 +494,10 @@
     <message>
         <source>无法监听快捷键（%ld）。</source>
         <translation>無法監聽快捷鍵（%ld）。</translation>
+    </message>
+    <message>
+        <source>无法读取这张图片。</source>
+        <translation>無法讀取這張圖片。</translation>
     </message>
     <message>
         <source>日语</source>
@@ -488,6 +540,10 @@
         <translation>本機服務的模型與 所選 Hy-MT2 模型不符，已停止翻譯。</translation>
     </message>
     <message>
+        <source>本机离线识别，图像不会离开这台电脑</source>
+        <translation>在本機離線辨識，圖片不會離開這台電腦</translation>
+    </message>
+    <message>
         <source>权限</source>
         <translation>許可權</translation>
     </message>
@@ -502,6 +558,10 @@
     <message>
         <source>桌面已绑定：%@</source>
         <translation>桌面已綁定：%@</translation>
+    </message>
+    <message>
+        <source>桌面拒绝了屏幕截图。请在桌面的隐私设置中允许 Tolvi 截取屏幕，然后再试。</source>
+        <translation>桌面拒絕了螢幕擷取。請在桌面的隱私設定中允許 Tolvi 擷取螢幕，然後再試一次。</translation>
     </message>
     <message>
         <source>桌面未绑定快捷键。请重新选择快捷键，或在桌面的键盘设置中设置。</source>
@@ -600,6 +660,14 @@
         <translation>正在獲取選中文字…</translation>
     </message>
     <message>
+        <source>正在识别文字</source>
+        <translation>正在辨識文字</translation>
+    </message>
+    <message>
+        <source>正在识别文字…</source>
+        <translation>正在辨識文字…</translation>
+    </message>
+    <message>
         <source>正在读取原应用的选中文字…</source>
         <translation>正在讀取原應用的選中文字…</translation>
     </message>
@@ -620,12 +688,24 @@
         <translation>此應用尚未開放所選的 Hy-MT2 目標語言。</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译屏幕区域”操作或命令 tolvi --translate-region 设置快捷键。</source>
+        <translation>此桌面不向應用程式提供全域快速鍵。請在桌面的鍵盤設定中，為「翻譯螢幕區域」動作或指令 tolvi --translate-region 設定快速鍵。</translation>
+    </message>
+    <message>
         <source>此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译选中文字”操作或命令 tolvi --translate-selection 设置快捷键。</source>
         <translation>此桌面不向應用程式提供全域快速鍵。請在桌面的鍵盤設定中，為「翻譯選取文字」動作或指令 tolvi --translate-selection 設定快速鍵。</translation>
     </message>
     <message>
+        <source>此桌面不向应用提供屏幕截图，无法翻译屏幕区域。</source>
+        <translation>此桌面不允許應用程式擷取螢幕畫面，無法翻譯螢幕區域。</translation>
+    </message>
+    <message>
         <source>没有可读取的来源应用。请回到原应用选中文字，再点菜单栏翻译图标。</source>
         <translation>沒有可讀取的來源應用。請回到原應用選中文字，再點系統托盤中的翻譯圖示。</translation>
+    </message>
+    <message>
+        <source>没有识别出文字。</source>
+        <translation>沒有辨識出文字。</translation>
     </message>
     <message>
         <source>没有读取到选中文字。此桌面不允许自动复制：请在支持辅助功能的应用中选中文字，或复制文字后在主窗口中翻译。</source>
@@ -780,12 +860,20 @@
         <translation>編碼失敗：%@</translation>
     </message>
     <message>
+        <source>缺少文字识别的语言数据。请安装 Debian 软件包 %@。</source>
+        <translation>缺少文字辨識的語言資料。請安裝 Debian 套件 %@。</translation>
+    </message>
+    <message>
         <source>翻译</source>
         <translation>翻譯</translation>
     </message>
     <message>
         <source>翻译完成。</source>
         <translation>翻譯完成。</translation>
+    </message>
+    <message>
+        <source>翻译屏幕区域…</source>
+        <translation>翻譯螢幕區域…</translation>
     </message>
     <message>
         <source>翻译引擎</source>
@@ -866,6 +954,14 @@
     <message>
         <source>设置…</source>
         <translation>設定…</translation>
+    </message>
+    <message>
+        <source>识别已取消。</source>
+        <translation>辨識已取消。</translation>
+    </message>
+    <message>
+        <source>识别结果可能有误，请核对原文后点击翻译。</source>
+        <translation>辨識結果可能有誤，請核對原文後點選翻譯。</translation>
     </message>
     <message>
         <source>诊断</source>
@@ -978,6 +1074,10 @@
     <message>
         <source>重新读取选区</source>
         <translation>重新讀取選區</translation>
+    </message>
+    <message>
+        <source>重新选择屏幕区域</source>
+        <translation>重新選擇螢幕區域</translation>
     </message>
     <message>
         <source>阿拉伯语</source>

@@ -11,7 +11,16 @@
 namespace tolvi {
 
 const QString PortalGlobalShortcut::applicationId = QStringLiteral("org.tolvi.Tolvi");
-const QString PortalGlobalShortcut::shortcutId = QStringLiteral("translate-selection");
+
+PortalGlobalShortcut::Action PortalGlobalShortcut::selectionAction()
+{
+    return {QStringLiteral("translate-selection"), QStringLiteral("选区翻译")};
+}
+
+PortalGlobalShortcut::Action PortalGlobalShortcut::regionAction()
+{
+    return {QStringLiteral("translate-region"), QStringLiteral("翻译屏幕区域…")};
+}
 
 namespace {
 
@@ -73,23 +82,23 @@ QCoro::Task<std::optional<bool>> askOffered(QDBusConnection bus, CancellationTok
     co_return value.metaType() == QMetaType::fromType<uint>() && value.toUInt() >= 1;
 }
 
-portal::ShortcutList shortcutsToBind(PortalGlobalShortcut::Key key)
+portal::ShortcutList shortcutsToBind(const PortalGlobalShortcut::Action &action, PortalGlobalShortcut::Key key)
 {
-    return {{PortalGlobalShortcut::shortcutId,
-             {{QStringLiteral("description"), AppLocalization::text(QStringLiteral("选区翻译"))},
+    return {{action.id,
+             {{QStringLiteral("description"), AppLocalization::text(action.description)},
               {QStringLiteral("preferred_trigger"), PortalGlobalShortcut::preferredTrigger(key)}}}};
 }
 
 // What the portal said of Tolvi's shortcut in an answer's "shortcuts": nullopt when it
 // named no such shortcut, otherwise 0 and the trigger's description (empty when the
 // desktop holds the shortcut without a trigger), or the status of an unreadable answer.
-std::optional<Outcome> shortcutIn(const QVariantMap &results)
+std::optional<Outcome> shortcutIn(const QVariantMap &results, const QString &shortcutId)
 {
     const std::optional<portal::ShortcutList> listed = portal::shortcutList(results.value(QStringLiteral("shortcuts")));
     if (!listed)
         return std::nullopt;
     for (const portal::Shortcut &shortcut : *listed) {
-        if (shortcut.id != PortalGlobalShortcut::shortcutId)
+        if (shortcut.id != shortcutId)
             continue;
         const std::optional<QString> trigger =
             portal::stringIn(shortcut.properties, QStringLiteral("trigger_description"));
@@ -110,11 +119,11 @@ struct Created {
 // The shortcut is declared in the options too: portals whose desktop binds shortcuts
 // when the session is made (KDE Plasma 5.27's) take it from there and answer with the
 // binding; later ones ignore options they do not know. Nullopt once cancelled.
-QCoro::Task<std::optional<Created>> createSession(QDBusConnection bus, PortalGlobalShortcut::Key key,
-                                                  CancellationToken token)
+QCoro::Task<std::optional<Created>> createSession(QDBusConnection bus, PortalGlobalShortcut::Action action,
+                                                  PortalGlobalShortcut::Key key, CancellationToken token)
 {
     const QVariantMap options{{QStringLiteral("session_handle_token"), PortalGlobalShortcut::sessionToken(key)},
-                              {QStringLiteral("shortcuts"), QVariant::fromValue(shortcutsToBind(key))}};
+                              {QStringLiteral("shortcuts"), QVariant::fromValue(shortcutsToBind(action, key))}};
     const QDBusMessage creation = portalCall(shortcutsInterface, QStringLiteral("CreateSession"), {options});
     const RequestOutcome outcome = co_await portal::callThroughRequest(bus, creation, token);
     if (outcome.kind == RequestOutcome::Kind::cancelled)
@@ -124,16 +133,17 @@ QCoro::Task<std::optional<Created>> createSession(QDBusConnection bus, PortalGlo
     const std::optional<QString> session = portal::objectPathIn(outcome.results, QStringLiteral("session_handle"));
     if (!session)
         co_return Created{PortalGlobalShortcut::unreadableAnswer, {}, std::nullopt};
-    co_return Created{0, *session, shortcutIn(outcome.results)};
+    co_return Created{0, *session, shortcutIn(outcome.results, action.id)};
 }
 
 // Nullopt once cancelled.
-QCoro::Task<std::optional<Outcome>> bindShortcut(QDBusConnection bus, QString session, PortalGlobalShortcut::Key key,
+QCoro::Task<std::optional<Outcome>> bindShortcut(QDBusConnection bus, QString session,
+                                                 PortalGlobalShortcut::Action action, PortalGlobalShortcut::Key key,
                                                  CancellationToken token)
 {
     const QDBusMessage binding = portalCall(shortcutsInterface, QStringLiteral("BindShortcuts"),
                                             {QVariant::fromValue(QDBusObjectPath(session)),
-                                             QVariant::fromValue(shortcutsToBind(key)), QString(), QVariantMap()});
+                                             QVariant::fromValue(shortcutsToBind(action, key)), QString(), QVariantMap()});
     const RequestOutcome outcome = co_await portal::callThroughRequest(bus, binding, token);
     if (outcome.kind == RequestOutcome::Kind::cancelled)
         co_return std::nullopt;
@@ -141,7 +151,7 @@ QCoro::Task<std::optional<Outcome>> bindShortcut(QDBusConnection bus, QString se
         co_return Outcome{status, {}};
     if (!portal::shortcutList(outcome.results.value(QStringLiteral("shortcuts"))))
         co_return Outcome{PortalGlobalShortcut::unreadableAnswer, {}};
-    const std::optional<Outcome> bound = shortcutIn(outcome.results);
+    const std::optional<Outcome> bound = shortcutIn(outcome.results, action.id);
     // Left out, or listed without a trigger: the user gave it none.
     if (!bound || (bound->status == 0 && bound->value.isEmpty()))
         co_return Outcome{PortalGlobalShortcut::refusedByPortal, {}};
@@ -150,9 +160,10 @@ QCoro::Task<std::optional<Outcome>> bindShortcut(QDBusConnection bus, QString se
 
 } // namespace
 
-PortalGlobalShortcut::PortalGlobalShortcut(QDBusConnection bus, QObject *parent)
+PortalGlobalShortcut::PortalGlobalShortcut(QDBusConnection bus, Action action, QObject *parent)
     : GlobalShortcut(parent)
     , bus_(std::move(bus))
+    , action_(std::move(action))
 {
     portal::registerArgumentTypes();
 }
@@ -165,12 +176,32 @@ PortalGlobalShortcut::~PortalGlobalShortcut()
 
 QString PortalGlobalShortcut::preferredTrigger(Key key)
 {
-    return key == Key::space ? QStringLiteral("CTRL+ALT+space") : QStringLiteral("CTRL+ALT+t");
+    switch (key) {
+    case Key::t:
+        return QStringLiteral("CTRL+ALT+t");
+    case Key::space:
+        return QStringLiteral("CTRL+ALT+space");
+    case Key::r:
+        return QStringLiteral("CTRL+ALT+r");
+    case Key::o:
+        return QStringLiteral("CTRL+ALT+o");
+    }
+    Q_UNREACHABLE();
 }
 
 QString PortalGlobalShortcut::sessionToken(Key key)
 {
-    return key == Key::space ? QStringLiteral("Tolvi_CtrlAltSpace") : QStringLiteral("Tolvi_CtrlAltT");
+    switch (key) {
+    case Key::t:
+        return QStringLiteral("Tolvi_CtrlAltT");
+    case Key::space:
+        return QStringLiteral("Tolvi_CtrlAltSpace");
+    case Key::r:
+        return QStringLiteral("Tolvi_CtrlAltR");
+    case Key::o:
+        return QStringLiteral("Tolvi_CtrlAltO");
+    }
+    Q_UNREACHABLE();
 }
 
 int PortalGlobalShortcut::installHandler()
@@ -240,7 +271,7 @@ QCoro::Task<void> PortalGlobalShortcut::run()
             break;
         if (!session_) {
             const Key key = *wanted_;
-            const std::optional<Created> created = co_await createSession(bus, key, alive);
+            const std::optional<Created> created = co_await createSession(bus, action_, key, alive);
             if (!self)
                 co_return;
             if (!created)
@@ -268,7 +299,8 @@ QCoro::Task<void> PortalGlobalShortcut::run()
             break;
         session_->bindAsked = true;
         const QString path = session_->path;
-        const std::optional<Outcome> bound = co_await bindShortcut(bus, path, session_->key, session_->lifetime.token());
+        const std::optional<Outcome> bound =
+            co_await bindShortcut(bus, path, action_, session_->key, session_->lifetime.token());
         if (!self)
             co_return;
         // A session that ended meanwhile is no longer the one to report on.
@@ -343,7 +375,7 @@ void PortalGlobalShortcut::onActivated(const QDBusMessage &message)
         return;
     const QVariantList arguments = message.arguments();
     if (qvariant_cast<QDBusObjectPath>(arguments.at(0)).path() != session_->path
-        || arguments.at(1).toString() != shortcutId)
+        || arguments.at(1).toString() != action_.id)
         return;
     const std::optional<QVariantMap> options = portal::vardict(arguments.at(3));
     Q_EMIT activated(options ? portal::stringIn(*options, QStringLiteral("activation_token")).value_or(QString())

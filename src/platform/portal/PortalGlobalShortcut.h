@@ -16,8 +16,9 @@ namespace tolvi {
 // The shortcut through the desktop portal's GlobalShortcuts interface
 // (org.freedesktop.portal.GlobalShortcuts of org.freedesktop.portal.Desktop), for
 // Wayland sessions, where applications cannot grab keys themselves. The desktop keeps
-// the shortcut "translate-selection" in a session of Tolvi's and binds it, perhaps after
-// asking the user, perhaps to another trigger than the one asked for.
+// the shortcut of one action ("translate-selection", "translate-region") in a session of
+// Tolvi's and binds it, perhaps after asking the user, perhaps to another trigger than
+// the one asked for.
 //
 // installHandler registers Tolvi with the portal (its host registry; older portals lack
 // it) and checks that the portal offers global shortcuts. registerKey makes a session
@@ -45,10 +46,18 @@ public:
     static constexpr int closedByDesktop = 6;  // the desktop ended the session of the binding
 
     static const QString applicationId;
-    static const QString shortcutId;
+
+    // What the shortcut does: its id in the portal and the description the desktop shows
+    // (a message key).
+    struct Action {
+        QString id;
+        QString description;
+    };
+    static Action selectionAction();
+    static Action regionAction();
 
     // `bus`: the connection the portal is reached on, the desktop's session bus.
-    explicit PortalGlobalShortcut(QDBusConnection bus, QObject *parent = nullptr);
+    explicit PortalGlobalShortcut(QDBusConnection bus, Action action = selectionAction(), QObject *parent = nullptr);
     ~PortalGlobalShortcut() override;
 
     int installHandler() override;
@@ -92,6 +101,7 @@ private:
     void setBoundTrigger(const QString &trigger);
 
     QDBusConnection bus_;
+    Action action_;
     // Cancelled on destruction: every wait ends.
     CancellationSource alive_;
     bool installed_ = false;

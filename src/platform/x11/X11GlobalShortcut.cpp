@@ -11,10 +11,24 @@ namespace tolvi {
 
 namespace {
 
-constexpr quint32 keysymT = 0x0074;
 constexpr quint32 keysymSpace = 0x0020;
 constexpr quint32 keysymNumLock = 0xff7f;
 constexpr quint16 controlAlt = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1;
+
+quint32 keysym(GlobalShortcut::Key key)
+{
+    switch (key) {
+    case GlobalShortcut::Key::t:
+        return 't';
+    case GlobalShortcut::Key::space:
+        return keysymSpace;
+    case GlobalShortcut::Key::r:
+        return 'r';
+    case GlobalShortcut::Key::o:
+        return 'o';
+    }
+    Q_UNREACHABLE();
+}
 
 } // namespace
 
@@ -48,7 +62,7 @@ int X11GlobalShortcut::installHandler()
 int X11GlobalShortcut::registerKey(Key key)
 {
     unregisterKey();
-    const quint8 keycode = X11Keyboard::keycodes(connection_, {key == Key::space ? keysymSpace : keysymT}).value(0);
+    const quint8 keycode = X11Keyboard::keycodes(connection_, {keysym(key)}).value(0);
     if (keycode == 0)
         return XCB_MATCH;
     const quint16 numLock = X11Keyboard::modifierMask(connection_, keysymNumLock);

@@ -7,7 +7,7 @@
 namespace tolvi {
 
 // What Tolvi's windows need from the application around them: the languages the system
-// engine supports, the state of the global shortcut, and the application's own actions.
+// engine supports, the state of the global shortcuts, and the application's own actions.
 class WindowServices : public QObject {
     Q_OBJECT
 public:
@@ -22,13 +22,20 @@ public:
     virtual QString shortcutBinding() const = 0;
     // Whether the desktop shows Tolvi's tray item.
     virtual bool hasTrayItem() const = 0;
+    // The same of the shortcut that translates a region of the screen.
+    virtual QString regionShortcutError() const = 0;
+    virtual QString regionShortcutBinding() const = 0;
     virtual void showSelectionPanel() = 0;
+    // Lets the user choose a region of the screen and translates its text.
+    virtual void translateScreenRegion() = 0;
     virtual void openSettings() = 0;
 
 Q_SIGNALS:
     void systemLanguageCodesChanged();
     void shortcutErrorChanged();
     void shortcutBindingChanged();
+    void regionShortcutErrorChanged();
+    void regionShortcutBindingChanged();
 };
 
 } // namespace tolvi

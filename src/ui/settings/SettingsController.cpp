@@ -39,6 +39,10 @@ SettingsController::SettingsController(Environment environment, SettingsConfigur
             &SettingsController::translationChanged);
     connect(&environment_.services, &WindowServices::shortcutErrorChanged, this, &SettingsController::shortcutChanged);
     connect(&environment_.services, &WindowServices::shortcutBindingChanged, this, &SettingsController::shortcutChanged);
+    connect(&environment_.services, &WindowServices::regionShortcutErrorChanged, this,
+            &SettingsController::shortcutChanged);
+    connect(&environment_.services, &WindowServices::regionShortcutBindingChanged, this,
+            &SettingsController::shortcutChanged);
     connect(&environment_.reader, &SelectedTextReader::needsPermissionChanged, this,
             &SettingsController::permissionChanged);
     connect(&environment_.runtime, &RuntimeSettings::isBusyChanged, this, &SettingsController::runtimeBusyChanged);
@@ -109,6 +113,21 @@ QString SettingsController::shortcutBinding() const
     return environment_.services.shortcutBinding();
 }
 
+QString SettingsController::regionShortcut() const
+{
+    return environment_.settings.string(Key::regionShortcut);
+}
+
+QString SettingsController::regionShortcutError() const
+{
+    return environment_.services.regionShortcutError();
+}
+
+QString SettingsController::regionShortcutBinding() const
+{
+    return environment_.services.regionShortcutBinding();
+}
+
 bool SettingsController::needsPermission() const
 {
     return environment_.reader.needsPermission();
@@ -161,6 +180,14 @@ QList<Pickers::Entry> SettingsController::shortcuts() const
     return {{QStringLiteral("none"), AppLocalization::text(QStringLiteral("关闭"), language)},
             {QStringLiteral("t"), AppLocalization::text(QStringLiteral("⌃⌥T"), language)},
             {QStringLiteral("space"), AppLocalization::text(QStringLiteral("⌃⌥Space"), language)}};
+}
+
+QList<Pickers::Entry> SettingsController::regionShortcuts() const
+{
+    const QString language = interfaceLanguage();
+    return {{QStringLiteral("none"), AppLocalization::text(QStringLiteral("关闭"), language)},
+            {QStringLiteral("r"), AppLocalization::text(QStringLiteral("⌃⌥R"), language)},
+            {QStringLiteral("o"), AppLocalization::text(QStringLiteral("⌃⌥O"), language)}};
 }
 
 QUrl SettingsController::helpUrl() const
@@ -233,6 +260,11 @@ void SettingsController::setFontSize(int value)
 void SettingsController::setShortcut(const QString &value)
 {
     environment_.settings.setString(Key::translationShortcut, value);
+}
+
+void SettingsController::setRegionShortcut(const QString &value)
+{
+    environment_.settings.setString(Key::regionShortcut, value);
 }
 
 void SettingsController::setLoginEnabled(bool value)
@@ -336,6 +368,7 @@ void SettingsController::onSettingChanged(SettingsStore::Key key)
         Q_EMIT appearanceChanged();
         return;
     case Key::translationShortcut:
+    case Key::regionShortcut:
         Q_EMIT shortcutChanged();
         return;
     default:

@@ -46,6 +46,7 @@ class SettingsController final : public QObject, public std::enable_shared_from_
     Q_PROPERTY(QString theme READ theme WRITE setTheme NOTIFY appearanceChanged)
     Q_PROPERTY(int fontSize READ fontSize WRITE setFontSize NOTIFY appearanceChanged)
     Q_PROPERTY(QString shortcut READ shortcut WRITE setShortcut NOTIFY shortcutChanged)
+    Q_PROPERTY(QString regionShortcut READ regionShortcut WRITE setRegionShortcut NOTIFY shortcutChanged)
     Q_PROPERTY(bool loginEnabled READ loginEnabled NOTIFY loginChanged)
     Q_PROPERTY(QString loginMessage READ loginMessage NOTIFY loginChanged)
     Q_PROPERTY(bool modelDropTargeted READ modelDropTargeted WRITE setModelDropTargeted NOTIFY modelDropTargetedChanged)
@@ -81,6 +82,10 @@ public:
     QString shortcutError() const;
     // The trigger the desktop bound, in its words; empty where the chosen one holds as it is.
     QString shortcutBinding() const;
+    // The same for the shortcut that translates a region of the screen.
+    QString regionShortcut() const;
+    QString regionShortcutError() const;
+    QString regionShortcutBinding() const;
     bool loginEnabled() const { return loginEnabled_; }
     const QString &loginMessage() const { return loginMessage_; }
     bool modelDropTargeted() const { return modelDropTargeted_; }
@@ -99,6 +104,7 @@ public:
     QList<Pickers::Entry> targets() const;
     QList<Pickers::Entry> themes() const;
     QList<Pickers::Entry> shortcuts() const;
+    QList<Pickers::Entry> regionShortcuts() const;
 
     QUrl helpUrl() const;
     QUrl privacyUrl() const;
@@ -119,6 +125,7 @@ public:
     void setTheme(const QString &value);
     void setFontSize(int value);
     void setShortcut(const QString &value);
+    void setRegionShortcut(const QString &value);
     // Turns launching at login on or off; a failure is explained under the toggle,
     // which then shows the real state again.
     void setLoginEnabled(bool value);

@@ -148,6 +148,16 @@ SettingsView::SettingsView(std::shared_ptr<SettingsController> controller, Setti
     shortcutError_ = wrappedLabel(content);
     WindowAppearance::makeError(shortcutError_);
     section->addWidget(shortcutError_);
+    regionShortcutLabel_ = new QLabel(content);
+    regionShortcut_ = new QComboBox(content);
+    labelledRow(section, regionShortcutLabel_, regionShortcut_);
+    regionShortcutNote_ = note(content);
+    section->addWidget(regionShortcutNote_);
+    regionShortcutBinding_ = note(content);
+    section->addWidget(regionShortcutBinding_);
+    regionShortcutError_ = wrappedLabel(content);
+    WindowAppearance::makeError(regionShortcutError_);
+    section->addWidget(regionShortcutError_);
     login_ = new QCheckBox(content);
     section->addWidget(login_);
     loginMessage_ = note(content);
@@ -277,6 +287,7 @@ void SettingsView::connectController()
     choose(target_, &SettingsController::setTarget);
     choose(theme_, &SettingsController::setTheme);
     choose(shortcut_, &SettingsController::setShortcut);
+    choose(regionShortcut_, &SettingsController::setRegionShortcut);
     connect(autoTranslate_, &QCheckBox::toggled, state, &SettingsController::setAutoTranslate);
     connect(alwaysOnTop_, &QCheckBox::toggled, state, &SettingsController::setAlwaysOnTop);
     connect(fontSize_, &QSlider::valueChanged, state, &SettingsController::setFontSize);
@@ -290,6 +301,15 @@ void SettingsView::connectController()
                               &SettingsController::runtimeBusyChanged, &SettingsController::saveErrorChanged})
         connect(state, signal, this, &SettingsView::render);
     connect(&state->runtime(), &RuntimeSettings::statusChanged, this, &SettingsView::render);
+}
+
+void SettingsView::renderShortcutState(QLabel *bindingLine, QLabel *errorLine, const QString &binding,
+                                       const QString &error, const QString &language)
+{
+    setLabel(bindingLine, binding.isEmpty() ? QString() : AppLocalization::format(QStringLiteral("桌面已绑定：%@"), {binding}, language));
+    bindingLine->setVisible(!binding.isEmpty());
+    setLabel(errorLine, error.isEmpty() ? QString() : AppLocalization::localizedMessage(error, language));
+    errorLine->setVisible(!error.isEmpty());
 }
 
 void SettingsView::render()
@@ -342,12 +362,12 @@ void SettingsView::render()
     setLabelled(shortcutLabel_, shortcut_, text("选区翻译快捷键"));
     setEntries(shortcut_, state.shortcuts(), state.shortcut());
     setLabel(shortcutNote_, text("在原应用选中文字后按快捷键，即可打开翻译窗口。"));
-    const QString binding = state.shortcutBinding();
-    setLabel(shortcutBinding_, binding.isEmpty() ? QString() : AppLocalization::format(QStringLiteral("桌面已绑定：%@"), {binding}, language));
-    shortcutBinding_->setVisible(!binding.isEmpty());
-    const QString shortcutError = state.shortcutError();
-    setLabel(shortcutError_, shortcutError.isEmpty() ? QString() : AppLocalization::localizedMessage(shortcutError, language));
-    shortcutError_->setVisible(!shortcutError.isEmpty());
+    renderShortcutState(shortcutBinding_, shortcutError_, state.shortcutBinding(), state.shortcutError(), language);
+    setLabelled(regionShortcutLabel_, regionShortcut_, text("屏幕区域翻译快捷键"));
+    setEntries(regionShortcut_, state.regionShortcuts(), state.regionShortcut());
+    setLabel(regionShortcutNote_, text("按快捷键后拖动鼠标框选屏幕上的文字，即可识别并翻译，适用于图片和无法选中的文字。"));
+    renderShortcutState(regionShortcutBinding_, regionShortcutError_, state.regionShortcutBinding(),
+                        state.regionShortcutError(), language);
     setLabel(login_, text("登录时启动应用"));
     {
         const QSignalBlocker blocker(login_);

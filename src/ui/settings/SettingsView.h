@@ -41,6 +41,9 @@ private:
     QVBoxLayout *addSection(QLabel *&title);
     void connectController();
     void render();
+    // A shortcut's binding by the desktop and its problem, each shown only when there is one.
+    void renderShortcutState(QLabel *bindingLine, QLabel *errorLine, const QString &binding, const QString &error,
+                             const QString &language);
     // Widens the window where a language's texts need more room than it has.
     void fitContentWidth();
     // Keeps the save error above the scrolling form, in sight whichever control changed.
@@ -78,6 +81,11 @@ private:
     QLabel *shortcutNote_ = nullptr;
     QLabel *shortcutBinding_ = nullptr;
     QLabel *shortcutError_ = nullptr;
+    QLabel *regionShortcutLabel_ = nullptr;
+    QComboBox *regionShortcut_ = nullptr;
+    QLabel *regionShortcutNote_ = nullptr;
+    QLabel *regionShortcutBinding_ = nullptr;
+    QLabel *regionShortcutError_ = nullptr;
     QCheckBox *login_ = nullptr;
     QLabel *loginMessage_ = nullptr;
 

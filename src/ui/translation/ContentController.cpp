@@ -4,11 +4,17 @@
 #include "core/EngineIdentifiers.h"
 #include "core/Error.h"
 #include "engines/system/SystemTranslationEngine.h"
+#include "localization/AppLocalization.h"
 #include "localmodel/HyMTTranslationEngine.h"
 #include "models/RuntimeSettings.h"
 #include "platform/SystemTranslation.h"
+#include "recognition/ImageFiles.h"
+#include "recognition/RecognitionLanguages.h"
+#include "recognition/TextRecognizer.h"
 #include "selection/SelectedTextReader.h"
 #include "ui/common/WindowServices.h"
+
+#include <utility>
 
 namespace tolvi {
 
@@ -19,6 +25,7 @@ using Key = SettingsStore::Key;
 const QString autoDetect = QStringLiteral("auto");
 const QString failedPrefix = QStringLiteral("运行失败：");
 const QString downloadQ4First = QStringLiteral("请先下载 Hy-MT2 Q4 模型，再开始翻译。");
+const QString recognizing = QStringLiteral("正在识别文字…");
 
 bool isBlank(const QString &text)
 {
@@ -39,21 +46,39 @@ bool isSourceChanged(const std::exception_ptr &error)
 } // namespace
 
 std::shared_ptr<ContentController> ContentController::create(Environment environment, bool isCompact,
-                                                             std::function<void()> onSelectionCaptured, ContentTiming timing)
+                                                             std::function<void()> onSelectionCaptured, ContentTiming timing,
+                                                             std::optional<ScreenRegion> region)
 {
-    return std::shared_ptr<ContentController>(
-        new ContentController(std::move(environment), isCompact, std::move(onSelectionCaptured), timing));
+    return std::shared_ptr<ContentController>(new ContentController(
+        std::move(environment), isCompact, std::move(onSelectionCaptured), timing, std::move(region)));
+}
+
+QStringList ContentController::recognitionData(const SettingsStore &settings, const TextRecognizer &recognizer)
+{
+    // The interface language first, then the system's languages, as catalogue codes.
+    const QStringList system = AppLocalization::systemPreferredLanguages();
+    QStringList preferred{AppLocalization::resolvedLanguage(settings.string(Key::interfaceLanguage), system)};
+    for (const QString &language : system)
+        preferred.append(AppLocalization::resolvedLanguage(language, system));
+    for (QString &code : preferred) {
+        if (code == QLatin1String("fil"))
+            code = QStringLiteral("tl");
+    }
+    return RecognitionLanguages::choose(settings.string(Key::translationSource), preferred, recognizer.installedData());
 }
 
 ContentController::ContentController(Environment environment, bool isCompact, std::function<void()> onSelectionCaptured,
-                                     ContentTiming timing)
+                                     ContentTiming timing, std::optional<ScreenRegion> region)
     : environment_(std::move(environment))
     , isCompact_(isCompact)
     , onSelectionCaptured_(std::move(onSelectionCaptured))
     , timing_(timing)
     , text_(isCompact ? QString() : QStringLiteral("Hello! Can you help me find the nearest train station?"))
-    , status_(isCompact ? QStringLiteral("正在读取原应用的选中文字…")
-                        : QStringLiteral("准备好后可断网验证。首次使用可能需要下载语言资源。"))
+    , status_(region ? recognizing
+                     : isCompact ? QStringLiteral("正在读取原应用的选中文字…")
+                                 : QStringLiteral("准备好后可断网验证。首次使用可能需要下载语言资源。"))
+    , readsScreen_(region.has_value())
+    , region_(region.value_or(ScreenRegion{}))
     , seenSource_(source())
     , seenTarget_(target())
     , seenEngine_(selectedEngine())
@@ -132,12 +157,13 @@ QString ContentController::interfaceLanguage() const
 
 bool ContentController::needsPermission() const
 {
-    return environment_.reader.needsPermission();
+    // Reading the screen needs no access to other applications.
+    return !readsScreen_ && environment_.reader.needsPermission();
 }
 
 QString ContentController::captureMethod() const
 {
-    return environment_.reader.captureMethod();
+    return readsScreen_ ? QString() : environment_.reader.captureMethod();
 }
 
 bool ContentController::showsQ4Download() const
@@ -205,6 +231,14 @@ QCoro::Task<void> ContentController::startupTask(KeepAlive keep, CancellationTok
             environment_.settings.setString(Key::translationEngine, runtime.currentModelAlias() == ModelAlias::q4
                                                                         ? EngineIdentifier::hymtQ4
                                                                         : EngineIdentifier::hymt);
+        if (readsScreen_) {
+            // The region's picture, or why there is none.
+            if (region_.image.isNull())
+                setStatus(region_.failure);
+            else
+                co_await recognizeTask(keep, std::exchange(region_.image, QImage()), ImageOrigin::screen, token);
+            co_return;
+        }
         bool previous = co_await reader.refreshPermission();
         token.throwIfCancelled();
         if (isCompact_)
@@ -226,6 +260,10 @@ QCoro::Task<void> ContentController::startupTask(KeepAlive keep, CancellationTok
 
 void ContentController::captureSelection()
 {
+    if (readsScreen_) {
+        environment_.services.translateScreenRegion();
+        return;
+    }
     captureTask(shared_from_this(), lifetime_.token());
 }
 
@@ -237,6 +275,7 @@ QCoro::Task<void> ContentController::captureTask(KeepAlive, CancellationToken to
     setOutput(QString());
     setReport(std::nullopt);
     setResultIsRephrase(false);
+    forgetImage();
     setRunning(true);
     startLoading(LoadingPhase::reading);
     setStatus(QStringLiteral("正在读取选中文字…"));
@@ -250,14 +289,7 @@ QCoro::Task<void> ContentController::captureTask(KeepAlive, CancellationToken to
         failure = std::current_exception();
     }
     if (!failure) {
-        setText(selection);
-        if (onSelectionCaptured_)
-            onSelectionCaptured_();
-        setRunning(false);
-        if (environment_.settings.boolean(Key::translationAutoTranslate))
-            translate(false);
-        else
-            setStatus(QStringLiteral("选区已读取，点击翻译开始。"));
+        takeText(selection, QStringLiteral("选区已读取，点击翻译开始。"));
         co_return;
     }
     setRunning(false);
@@ -266,6 +298,110 @@ QCoro::Task<void> ContentController::captureTask(KeepAlive, CancellationToken to
     // A read that lost its source leaves the panel where it is.
     if (!cancelled && !isSourceChanged(failure) && onSelectionCaptured_)
         onSelectionCaptured_();
+}
+
+void ContentController::takeText(const QString &text, const QString &readStatus)
+{
+    setText(text);
+    if (onSelectionCaptured_)
+        onSelectionCaptured_();
+    setRunning(false);
+    if (environment_.settings.boolean(Key::translationAutoTranslate))
+        translate(false);
+    else
+        setStatus(readStatus);
+}
+
+void ContentController::recognizeImage(const QImage &image)
+{
+    recognizeTask(shared_from_this(), image, ImageOrigin::image, lifetime_.token());
+}
+
+void ContentController::recognizeImageFile(const QString &path)
+{
+    recognizeFileTask(shared_from_this(), path, lifetime_.token());
+}
+
+QCoro::Task<void> ContentController::recognizeFileTask(KeepAlive keep, QString path, CancellationToken token)
+{
+    if (isRunning_)
+        co_return;
+    QImage image;
+    try {
+        image = co_await ImageFiles::read(path);
+        token.throwIfCancelled();
+    } catch (const CancelledError &) {
+        co_return;
+    } catch (const Error &error) {
+        setStatus(error.description());
+        co_return;
+    }
+    co_await recognizeTask(keep, image, ImageOrigin::image, token);
+}
+
+QCoro::Task<void> ContentController::recognizeTask(KeepAlive, QImage image, ImageOrigin origin, CancellationToken token)
+{
+    if (isRunning_)
+        co_return;
+    cancelSettingsChange();
+    setText(QString());
+    setOutput(QString());
+    setReport(std::nullopt);
+    setResultIsRephrase(false);
+    forgetImage();
+    setRunning(true);
+    startLoading(LoadingPhase::recognizing);
+    setStatus(recognizing);
+
+    std::optional<RecognizedText> recognized;
+    std::exception_ptr failure;
+    try {
+        const QStringList data = recognitionData(environment_.settings, environment_.recognizer);
+        recognized = co_await environment_.recognizer.recognize(image, data, token);
+        token.throwIfCancelled();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        setRunning(false);
+        const bool cancelled = isCancellation(failure);
+        setStatus(cancelled ? QStringLiteral("识别已取消。") : describe(failure));
+        if (!cancelled && onSelectionCaptured_)
+            onSelectionCaptured_();
+        co_return;
+    }
+    // Kept while the text is as recognised: another source language reads it again.
+    image_ = image;
+    imageOrigin_ = origin;
+    recognizedText_ = recognized->text;
+    QStringList languages;
+    for (const QString &data : recognized->dataNames)
+        languages.append(RecognitionLanguages::code(data).value_or(data));
+    setRecognition(Recognition{origin, languages, recognized->confidence});
+    // No text, or text the engine is unsure of: shown to be checked, not translated unseen.
+    const bool unsure = recognized->confidence < TextRecognizer::lowConfidence;
+    if (recognized->text.isEmpty() || unsure) {
+        setText(recognized->text);
+        if (onSelectionCaptured_)
+            onSelectionCaptured_();
+        setRunning(false);
+        setStatus(recognized->text.isEmpty() ? QStringLiteral("没有识别出文字。")
+                                             : QStringLiteral("识别结果可能有误，请核对原文后点击翻译。"));
+        co_return;
+    }
+    takeText(recognized->text, QStringLiteral("文字已识别，点击翻译开始。"));
+}
+
+void ContentController::forgetImage()
+{
+    image_ = QImage();
+    recognizedText_.clear();
+    setRecognition(std::nullopt);
+}
+
+bool ContentController::rereadsImage()
+{
+    return !image_.isNull() && !isRunning_ && text_ == recognizedText_;
 }
 
 bool ContentController::q4ModelMissing()
@@ -514,17 +650,23 @@ void ContentController::onSettingChanged(SettingsStore::Key key)
         applySettingsChange(true);
         return;
     case Key::translationSource:
-    case Key::translationTarget:
+    case Key::translationTarget: {
         if (source() == seenSource_ && target() == seenTarget_)
             return;
-        if (source() != seenSource_)
+        const bool newSource = source() != seenSource_;
+        if (newSource)
             Q_EMIT sourceChanged();
         if (target() != seenTarget_)
             Q_EMIT targetChanged();
         seenSource_ = source();
         seenTarget_ = target();
-        applySettingsChange(false);
+        // Recognised text is read again in the newly chosen language.
+        if (newSource && rereadsImage())
+            recognizeTask(shared_from_this(), image_, imageOrigin_, lifetime_.token());
+        else
+            applySettingsChange(false);
         return;
+    }
     case Key::rephraseStyle:
         if (rephraseStyle() == seenStyle_)
             return;
@@ -658,6 +800,14 @@ void ContentController::setRunning(bool value)
         elapsedTick_.stop();
     Q_EMIT isRunningChanged();
     updateBusy();
+}
+
+void ContentController::setRecognition(std::optional<Recognition> value)
+{
+    if (recognition_ == value)
+        return;
+    recognition_ = std::move(value);
+    Q_EMIT recognitionChanged();
 }
 
 void ContentController::setReport(std::optional<BenchmarkReport> value)

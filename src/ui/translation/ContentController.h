@@ -8,6 +8,7 @@
 #include "platform/Desktop.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QObject>
 #include <QTimer>
 
@@ -24,11 +25,32 @@ namespace tolvi {
 class RuntimeSettings;
 class SelectedTextReader;
 class SystemTranslationService;
+class TextRecognizer;
 class TranslationEngine;
 class WindowServices;
 
 // What a busy translation window is doing.
-enum class LoadingPhase { reading, preparing, translating, rephrasing };
+enum class LoadingPhase { reading, preparing, translating, rephrasing, recognizing };
+
+// Where the text of a window came from, when it was recognised in an image.
+enum class ImageOrigin { screen, image };
+
+// What the last recognition read: where the image came from, with which languages
+// (catalogue codes) and how surely.
+struct Recognition {
+    ImageOrigin origin = ImageOrigin::image;
+    QStringList languages;
+    int confidence = 0;
+
+    friend bool operator==(const Recognition &, const Recognition &) = default;
+};
+
+// What a region of the screen gave a compact window: the picture to read, or why
+// there is none (a message key).
+struct ScreenRegion {
+    QImage image;
+    QString failure;
+};
 
 // The translation window's waits (tests shorten the permission poll).
 struct ContentTiming {
@@ -74,12 +96,23 @@ public:
         Clipboard &clipboard;
         WindowServices &services;
         QStringList arguments; // the process's command line
+        TextRecognizer &recognizer;
     };
+    // `region`: a compact window that reads the text of this region of the screen
+    // instead of the selection.
     static std::shared_ptr<ContentController> create(Environment environment, bool isCompact,
-                                                     std::function<void()> onSelectionCaptured = {}, ContentTiming timing = {});
+                                                     std::function<void()> onSelectionCaptured = {}, ContentTiming timing = {},
+                                                     std::optional<ScreenRegion> region = std::nullopt);
+
+    // The language data to recognise text with for these settings: the source
+    // language's, or for "auto" those of the interface and system languages. Fails
+    // with RecognitionError when data is missing.
+    static QStringList recognitionData(const SettingsStore &settings, const TextRecognizer &recognizer);
     ~ContentController() override;
 
     bool isCompact() const { return isCompact_; }
+    // A compact window for a region of the screen.
+    bool readsScreen() const { return readsScreen_; }
     RuntimeSettings &runtime() const { return environment_.runtime; }
     SettingsStore &settings() const { return environment_.settings; }
     const QString &text() const { return text_; }
@@ -115,6 +148,8 @@ public:
     };
     ShortcutState shortcutState() const;
     bool hasTrayItem() const;
+    // What the text was recognised from; absent when it was read or typed.
+    const std::optional<Recognition> &recognition() const { return recognition_; }
 
     void setText(const QString &value);
     void setSource(const QString &value);
@@ -134,7 +169,13 @@ public:
     // Ends every task of the window; called when it goes away.
     void close();
 
+    // Reads the selection again; a window for a region of the screen lets the user
+    // choose a region again.
     void captureSelection();
+    // Recognises the text of an image (pasted, or dropped as a file) and translates it
+    // as a read selection.
+    void recognizeImage(const QImage &image);
+    void recognizeImageFile(const QString &path);
     void translate(bool benchmark = false);
     void rephrase();
     void copyResult();
@@ -165,6 +206,7 @@ Q_SIGNALS:
     void interfaceLanguageChanged();
     void permissionChanged();
     void captureMethodChanged();
+    void recognitionChanged();
     void languageOptionsChanged();
     void q4DownloadChanged();
     void shortcutStateChanged();
@@ -174,10 +216,16 @@ private:
     using KeepAlive = std::shared_ptr<ContentController>;
 
     ContentController(Environment environment, bool isCompact, std::function<void()> onSelectionCaptured,
-                      ContentTiming timing);
+                      ContentTiming timing, std::optional<ScreenRegion> region);
 
     QCoro::Task<void> startupTask(KeepAlive keep, CancellationToken token);
     QCoro::Task<void> captureTask(KeepAlive keep, CancellationToken token);
+    QCoro::Task<void> recognizeTask(KeepAlive keep, QImage image, ImageOrigin origin, CancellationToken token);
+    QCoro::Task<void> recognizeFileTask(KeepAlive keep, QString path, CancellationToken token);
+    // The end of a read or a recognition: the text, then its translation or a word on it.
+    void takeText(const QString &text, const QString &readStatus);
+    void forgetImage();
+    bool rereadsImage();
     QCoro::Task<void> translateLocally(KeepAlive keep, QString alias, CancellationToken token);
     QCoro::Task<void> runLocalEngine(QString alias, CancellationToken token);
     QCoro::Task<void> translateWithSystemEngine(KeepAlive keep, CancellationToken token);
@@ -206,6 +254,7 @@ private:
     void setRunning(bool value);
     void setLoadingPhase(std::optional<LoadingPhase> value);
     void setReport(std::optional<BenchmarkReport> value);
+    void setRecognition(std::optional<Recognition> value);
     void setActiveEngine(const QString &value);
     void startLoading(LoadingPhase phase);
 
@@ -226,6 +275,13 @@ private:
     bool resultIsRephrase_ = false;
     QString status_;
     std::optional<BenchmarkReport> report_;
+    // The image the text was recognised from, while the text is as recognised.
+    const bool readsScreen_;
+    ScreenRegion region_;
+    QImage image_;
+    ImageOrigin imageOrigin_ = ImageOrigin::image;
+    QString recognizedText_;
+    std::optional<Recognition> recognition_;
 
     // What the change handlers compare with, so that they run only for real changes.
     QString seenSource_;

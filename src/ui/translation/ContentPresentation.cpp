@@ -16,6 +16,8 @@ QString phaseTitle(LoadingPhase phase, const QString &preference)
         return AppLocalization::text(QStringLiteral("正在生成译文"), preference);
     case LoadingPhase::rephrasing:
         return AppLocalization::text(QStringLiteral("正在润色原文"), preference);
+    case LoadingPhase::recognizing:
+        return AppLocalization::text(QStringLiteral("正在识别文字"), preference);
     }
     Q_UNREACHABLE();
 }
@@ -24,10 +26,23 @@ QString phaseLine(LoadingPhase phase, const QString &activeEngine, const QString
 {
     if (phase == LoadingPhase::reading)
         return AppLocalization::text(QStringLiteral("正在从原应用获取文字"), preference);
+    if (phase == LoadingPhase::recognizing)
+        return AppLocalization::text(QStringLiteral("本机离线识别，图像不会离开这台电脑"), preference);
     return AppLocalization::text(activeEngine == EngineIdentifier::system
                                      ? QStringLiteral("苹果内置翻译 · 首次使用可能需要下载语言资源")
                                      : QStringLiteral("混元 Hy-MT2 · 本机模型"),
                                  preference);
+}
+
+QString recognitionLine(const Recognition &recognition, const QString &preference)
+{
+    QStringList names;
+    for (const QString &code : recognition.languages)
+        names.append(AppLocalization::languageName(code, preference));
+    const QString languages = AppLocalization::locale(preference).createSeparatedList(names);
+    return AppLocalization::format(recognition.origin == ImageOrigin::screen ? QStringLiteral("屏幕区域 · 识别语言：%@")
+                                                                            : QStringLiteral("图片 · 识别语言：%@"),
+                                   {languages}, preference);
 }
 
 QString measurement(const std::optional<BenchmarkReport> &report, const QString &preference)

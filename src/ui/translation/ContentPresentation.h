@@ -12,6 +12,9 @@ namespace tolvi::ContentPresentation {
 QString phaseTitle(LoadingPhase phase, const QString &preference);
 QString phaseLine(LoadingPhase phase, const QString &activeEngine, const QString &preference);
 
+// Where recognised text came from and the languages it was read in.
+QString recognitionLine(const Recognition &recognition, const QString &preference);
+
 // The measurement line of the compact form: engine and the first sample's time; empty
 // without samples.
 QString measurement(const std::optional<BenchmarkReport> &report, const QString &preference);

@@ -9,17 +9,23 @@
 #include "ui/common/Q4DownloadView.h"
 #include "ui/translation/ContentController.h"
 #include "ui/translation/ContentPresentation.h"
+#include "ui/translation/ImageInput.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -73,6 +79,18 @@ void ContentView::showEvent(QShowEvent *event)
         window()->installEventFilter(this);
     updateMinimumSize();
     controller_->start();
+}
+
+void ContentView::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!controller_->isCompact() && !controller_->isRunning() && ImageInput::offersImage(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void ContentView::dropEvent(QDropEvent *event)
+{
+    if (!controller_->isCompact() && ImageInput::hand(event->mimeData(), *controller_))
+        event->acceptProposedAction();
 }
 
 bool ContentView::eventFilter(QObject *watched, QEvent *event)
@@ -219,12 +237,10 @@ void ContentView::build(FileManager &files)
     actions->addWidget(rephraseNote_);
     column->addLayout(actions);
 
-    // Where the text came from (compact).
-    if (compact) {
-        captureMethod_ = new QLabel(this);
-        WindowAppearance::makeSecondary(captureMethod_);
-        column->addWidget(captureMethod_);
-    }
+    // Where the text came from: the application (compact), or the image it was read in.
+    captureMethod_ = new QLabel(this);
+    WindowAppearance::makeSecondary(captureMethod_);
+    column->addWidget(captureMethod_);
 
     // Busy card or status line.
     busyCard_ = new RoundedPanel(10, 0.08, this);
@@ -263,8 +279,12 @@ void ContentView::build(FileManager &files)
     panes->setSpacing(16);
     sourcePane_ = new QGroupBox(this);
     auto *sourceColumn = new QVBoxLayout(sourcePane_);
-    sourceText_ = new QPlainTextEdit(sourcePane_);
-    sourceText_->setReadOnly(compact);
+    if (compact)
+        sourceText_ = new QPlainTextEdit(sourcePane_);
+    else
+        sourceText_ = new SourceTextEdit(*controller_, sourcePane_);
+    // Text read in a region of the screen may need mending before it is translated.
+    sourceText_->setReadOnly(compact && !controller_->readsScreen());
     sourceColumn->addWidget(sourceText_);
     resultPane_ = new QGroupBox(this);
     auto *resultColumn = new QVBoxLayout(resultPane_);
@@ -299,6 +319,14 @@ void ContentView::build(FileManager &files)
     }
 
     ContentController *controller = controller_.get();
+    if (!compact) {
+        // Images come in by drops, and by pasting anywhere in the window; the input pane
+        // takes its own pastes.
+        setAcceptDrops(true);
+        auto *paste = new QShortcut(QKeySequence::Paste, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        connect(paste, &QShortcut::activated, controller,
+                [controller] { ImageInput::hand(QGuiApplication::clipboard()->mimeData(), *controller); });
+    }
     if (translateSelection_)
         connect(translateSelection_, &QPushButton::clicked, controller, &ContentController::showSelectionPanel);
     connect(settings_, &QToolButton::clicked, controller, &ContentController::openSettings);
@@ -338,6 +366,7 @@ void ContentView::connectController()
                           &ContentController::selectedEngineChanged, &ContentController::rephraseStyleChanged,
                           &ContentController::appearanceChanged,    &ContentController::interfaceLanguageChanged,
                           &ContentController::permissionChanged,    &ContentController::captureMethodChanged,
+                          &ContentController::recognitionChanged,
                           &ContentController::languageOptionsChanged, &ContentController::q4DownloadChanged,
                           &ContentController::shortcutStateChanged};
     for (const auto signal : signals)
@@ -383,7 +412,7 @@ void ContentView::render()
     const bool busy = state.isBusy();
     const bool blank = state.text().trimmed().isEmpty();
     if (reread_) {
-        setLabel(reread_, text("重新读取选区"));
+        setLabel(reread_, state.readsScreen() ? text("重新选择屏幕区域") : text("重新读取选区"));
         reread_->setEnabled(!busy);
     }
     setLabel(translate_, text("翻译"));
@@ -400,11 +429,12 @@ void ContentView::render()
     rephrase_->setEnabled(!busy && !blank);
     setLabel(rephraseNote_, text("实验性润色：使用 Hy-MT2，请检查原意。"));
 
-    if (captureMethod_) {
-        const QString method = state.captureMethod();
-        captureMethod_->setVisible(!method.isEmpty());
-        setLabel(captureMethod_, method.isEmpty() ? QString() : AppLocalization::localizedMessage(method, language));
-    }
+    const QString source = state.recognition()
+        ? ContentPresentation::recognitionLine(*state.recognition(), language)
+        : compact && !state.captureMethod().isEmpty() ? AppLocalization::localizedMessage(state.captureMethod(), language)
+                                                      : QString();
+    captureMethod_->setVisible(!source.isEmpty());
+    setLabel(captureMethod_, source);
 
     const auto phase = state.loadingPhase();
     busyCard_->setVisible(running);
@@ -491,7 +521,9 @@ void ContentView::renderPanes(const QString &language)
     sourceText_->setAccessibleName(sourcePane_->title());
     setPlainText(sourceText_, state.text());
     sourceText_->setEnabled(compact || !running);
-    if (compact)
+    if (compact && state.readsScreen())
+        sourceText_->setPlaceholderText(running ? text("正在识别文字…") : text("没有识别出文字。"));
+    else if (compact)
         sourceText_->setPlaceholderText(
             running ? text("正在获取选中文字…")
                     : ContentPresentation::selectionHint(state.shortcutState(), state.hasTrayItem(), language));

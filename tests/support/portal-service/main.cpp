@@ -1,10 +1,13 @@
-// The desktop portal's global shortcuts (org.freedesktop.portal.Desktop at
-// /org/freedesktop/portal/desktop) played by a process of our own on a test's private
+// The desktop portal's global shortcuts and screenshots (org.freedesktop.portal.Desktop
+// at /org/freedesktop/portal/desktop) played by a process of our own on a test's private
 // bus: org.freedesktop.portal.GlobalShortcuts (version 1, CreateSession, BindShortcuts)
 // answering through Request objects as the portal does, sessions that can be closed
-// (org.freedesktop.portal.Session), and org.freedesktop.host.portal.Registry.
+// (org.freedesktop.portal.Session), org.freedesktop.portal.Screenshot (version 2,
+// Screenshot, answering with the picture file the test set) and
+// org.freedesktop.host.portal.Registry.
 //
-//   tolvi-portal-service [--without-global-shortcuts] [--without-registry] [--binds-at-creation]
+//   tolvi-portal-service [--without-global-shortcuts] [--without-screenshot] [--without-registry]
+//                        [--binds-at-creation]
 //
 // --binds-at-creation plays the generation of KDE Plasma 5.27 (xdg-desktop-portal 1.16
 // with its KDE backend): CreateSession binds the shortcuts of its "shortcuts" option in
@@ -31,6 +34,7 @@
 #include <QMap>
 #include <QObject>
 #include <QStringList>
+#include <QUrl>
 
 #include <cstdio>
 #include <memory>
@@ -120,6 +124,10 @@ struct Portal {
     uint refuseNextBind = 0;
     QString nextBindAnswer;
     QString trigger;
+    // The Screenshot calls' parent windows and options, and what the next one answers.
+    QList<QVariantMap> screenshots;
+    QString screenshotFile;
+    uint refuseNextScreenshot = 0;
     bool answerBeforeReply = false;
     // The answers of this method are held until released.
     QString holding;
@@ -378,6 +386,45 @@ private:
     Portal &portal_;
 };
 
+class ScreenshotPortal : public QDBusAbstractAdaptor {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Screenshot")
+    Q_PROPERTY(uint version READ version)
+public:
+    ScreenshotPortal(QObject *desktop, Portal &portal)
+        : QDBusAbstractAdaptor(desktop)
+        , portal_(portal)
+    {
+    }
+    uint version() const { return 2; }
+
+public Q_SLOTS:
+    // The desktop's dialog is "answered" at once: with the test's file, or its refusal.
+    QDBusObjectPath Screenshot(const QString &parentWindow, const QVariantMap &options, const QDBusMessage &message)
+    {
+        message.setDelayedReply(true);
+        const QString handleToken = options.value(QStringLiteral("handle_token")).toString();
+        if (handleToken.isEmpty()) {
+            portal_.bus.send(message.createErrorReply(invalidArgument, QStringLiteral("handle_token missing")));
+            return {};
+        }
+        QVariantMap call = options;
+        call.insert(QStringLiteral("parent_window"), parentWindow);
+        portal_.screenshots.append(call);
+        const QString path = desktopPath + QStringLiteral("/request/") + senderElement(message.service())
+            + QLatin1Char('/') + handleToken;
+        const uint response = std::exchange(portal_.refuseNextScreenshot, 0u);
+        const QVariantMap results = response == 0
+            ? QVariantMap{{QStringLiteral("uri"), QUrl::fromLocalFile(portal_.screenshotFile).toString()}}
+            : QVariantMap();
+        portal_.answer(QStringLiteral("Screenshot"), message, path, response, {results});
+        return {};
+    }
+
+private:
+    Portal &portal_;
+};
+
 class Registry : public QDBusAbstractAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.host.portal.Registry")
@@ -463,6 +510,12 @@ public Q_SLOTS:
         if (auto *object = portal_.bus.objectRegisteredAt(session.path()))
             static_cast<SessionObject *>(object)->forget();
     }
+    // The picture file the next screenshots answer with.
+    void SetScreenshot(const QString &path) { portal_.screenshotFile = path; }
+    // The next screenshot ends with this response (1: the user cancelled, 2: other).
+    void RefuseNextScreenshot(uint response) { portal_.refuseNextScreenshot = response; }
+    // Each Screenshot call's options, with its parent_window.
+    QList<QVariantMap> Screenshots() const { return portal_.screenshots; }
     // Keeps the answer of `method` (Register's reply; the Response of the others) until Release.
     void Hold(const QString &method) { portal_.holding = method; }
     uint Held() const { return uint(portal_.held.size()); }
@@ -490,7 +543,9 @@ int main(int argc, char **argv)
                                              QStringLiteral("serve the portal without the host registry"));
     const QCommandLineOption bindsAtCreation(QStringLiteral("binds-at-creation"),
                                              QStringLiteral("bind shortcuts as KDE Plasma 5.27's portal does"));
-    parser.addOptions({withoutShortcuts, withoutRegistry, bindsAtCreation});
+    const QCommandLineOption withoutScreenshot(QStringLiteral("without-screenshot"),
+                                               QStringLiteral("serve the portal without Screenshot"));
+    parser.addOptions({withoutShortcuts, withoutRegistry, bindsAtCreation, withoutScreenshot});
     parser.process(application);
 
     qDBusRegisterMetaType<Shortcut>();
@@ -510,6 +565,8 @@ int main(int argc, char **argv)
         new GlobalShortcuts(&desktop, portal);
     if (!parser.isSet(withoutRegistry))
         new Registry(&desktop, portal);
+    if (!parser.isSet(withoutScreenshot))
+        new ScreenshotPortal(&desktop, portal);
     Control control(portal);
     if (!bus.registerObject(desktopPath, &desktop, QDBusConnection::ExportAdaptors)
         || !bus.registerObject(QStringLiteral("/org/tolvi/test/PortalControl"), &control,

@@ -146,6 +146,21 @@ TEST_F(SettingsViewTest, ChoicesReachTheSettingsAndTheFormFollowsThem)
     EXPECT_TRUE(bound->isVisible());
     services.setShortcutBinding(QString());
     EXPECT_FALSE(bound->isVisible());
+
+    // The region's shortcut has a picker and a problem line of its own.
+    QComboBox *region = named<QComboBox>(window, QStringLiteral("屏幕区域翻译快捷键"));
+    ASSERT_TRUE(region);
+    EXPECT_EQ(test::entries(*region), test::strings({"关闭", "Ctrl+Alt+R", "Ctrl+Alt+O"}));
+    choose(region, QStringLiteral("o"));
+    EXPECT_EQ(settings.string(Key::regionShortcut), QStringLiteral("o"));
+    EXPECT_EQ(settings.string(Key::translationShortcut), QStringLiteral("t")) << "the selection's stays";
+    const QString regionProblem = QStringLiteral("此桌面不向应用提供全局快捷键。请在桌面的键盘设置中，为“翻译屏幕区域”操作或命令 tolvi --translate-region 设置快捷键。");
+    services.setRegionShortcutError(regionProblem);
+    ASSERT_TRUE(named<QLabel>(window, regionProblem));
+    EXPECT_TRUE(named<QLabel>(window, regionProblem)->isVisible());
+    EXPECT_FALSE(problem->text() == regionProblem) << "shown beside its own picker";
+    scrollTo(region);
+    picture(QStringLiteral("settings-dark-shortcuts"));
     scrollTo(named<QCheckBox>(window, QStringLiteral("匿名崩溃报告（可选）")));
     picture(QStringLiteral("settings-dark-diagnostics"));
 }

@@ -65,7 +65,7 @@ TEST_F(ContentControllerTest, RefusesOrExplainsPairsTheSystemEngineCannotTransla
         ApertiumTranslationService bare(data.path()); // no modes: every pair supported, none installed
         SelectedTextReader bareReader({desktop, desktop, desktop, desktop, desktop, desktop});
         const auto withoutPairs = ContentController::create(
-            {settings, bareReader, runtimeSettings(), bare, &network, desktop, services, {}}, false);
+            {settings, bareReader, runtimeSettings(), bare, &network, desktop, services, {}, recognizer}, false);
         withoutPairs->setText(QStringLiteral("Good morning"));
         withoutPairs->translate();
         ASSERT_TRUE(waitIdle(*withoutPairs));

@@ -7,6 +7,7 @@
 #include "core/SettingsStore.h"
 #include "models/RuntimeSettings.h"
 #include "platform/ApertiumTranslation.h"
+#include "recognition/TextRecognizer.h"
 #include "selection/SelectedTextReader.h"
 #include "ui/translation/ContentController.h"
 
@@ -63,7 +64,8 @@ protected:
             reader = std::make_unique<SelectedTextReader>(
                 SelectedTextReader::Services{desktop, desktop, desktop, desktop, desktop, desktop});
         auto controller = ContentController::create(
-            {settings, *reader, runtimeSettings(), apertium, &network, desktop, services, std::move(arguments)}, compact,
+            {settings, *reader, runtimeSettings(), apertium, &network, desktop, services, std::move(arguments), recognizer},
+            compact,
             std::move(captured), ContentTiming{std::chrono::milliseconds(150), std::chrono::milliseconds(50),
                                                std::chrono::milliseconds(100)});
         controllers.append(controller);
@@ -97,6 +99,7 @@ protected:
     quint16 port = StandInServer::freeLoopbackPort();
     QNetworkAccessManager network;
     ApertiumTranslationService apertium;
+    TextRecognizer recognizer;
     ScriptedDesktop desktop;
     FakeWindowServices services;
     std::unique_ptr<RuntimeSettings> runtime;
