@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QSystemTrayIcon>
 #include <QTimer>
 
 namespace tolvi {
@@ -146,7 +145,8 @@ QString AppServices::shortcutBinding() const
 
 bool AppServices::hasTrayItem() const
 {
-    return QSystemTrayIcon::isSystemTrayAvailable();
+    // Never Qt's own answer: asked before the tray item exists, Qt would fix it for the run.
+    return trayItemShown_ && trayItemShown_();
 }
 
 void AppServices::showSelectionPanel()

@@ -86,6 +86,8 @@ public:
     QString shortcutError() const override { return shortcut_->error(); }
     QString shortcutBinding() const override;
     bool hasTrayItem() const override;
+    // How to tell whether the tray shows Tolvi's item (the item is made after the services).
+    void setTrayItemShown(std::function<bool()> isShown) { trayItemShown_ = std::move(isShown); }
     QString regionShortcutError() const override { return regionShortcut_->error(); }
     QString regionShortcutBinding() const override { return regionShortcut_->binding(); }
     void showSelectionPanel() override;
@@ -118,6 +120,7 @@ private:
     std::unique_ptr<CompactWindow> panel_;
     QPointer<SettingsView> settingsWindow_;
     QList<std::weak_ptr<QObject>> windowControllers_;
+    std::function<bool()> trayItemShown_;
 };
 
 } // namespace tolvi

@@ -180,7 +180,9 @@ int main(int argc, char *argv[])
                      [&reporter] { tolvi::CrashHandler::setConsent(reporter.isEnabled()); });
 
     std::unique_ptr<tolvi::TrayItem> tray;
-    tolvi::MainWindow window(services, [&tray] { return tray && tray->isShown(); });
+    const auto trayShown = [&tray] { return tray && tray->isShown(); };
+    services.setTrayItemShown(trayShown);
+    tolvi::MainWindow window(services, trayShown);
     tray = std::make_unique<tolvi::TrayItem>(services, [&window] { window.bringForward(); });
 
     QObject::connect(&bus, &tolvi::ApplicationBus::translateSelectionRequested, &services,

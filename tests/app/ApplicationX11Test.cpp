@@ -2,6 +2,7 @@
 // shortcut pressed over another application, the selection panel, one instance per
 // session, the tray item. What Tolvi shows is read through AT-SPI, as a screen reader
 // reads it.
+#include "core/Cancellation.h"
 #include "support/AccessibleTree.h"
 #include "support/DesktopApplication.h"
 #include "support/TestEnvironment.h"
@@ -250,37 +251,57 @@ TEST_F(ApplicationX11Test, TheShortcutOverAWebPageTranslatesWhatIsSelectedThere)
     ASSERT_TRUE(browser.waitUntilShown());
     QGuiApplication::clipboard()->setText(QStringLiteral("the clipboard before"));
     start("translationTarget=es\ntranslationShortcut=t\n", {QStringLiteral("--background")});
-    const auto primaryHolds = [&](const QString &text) {
-        return test::await(desktop.primary.text(browser.pid())).text.value_or(QString()).trimmed() == text;
+    // Firefox tells the accessibility bus of a new selection a moment after it made it:
+    // the test presses the shortcut once the page's focus shows it, as a person would
+    // after seeing it highlighted.
+    const auto focusIs = [&](const std::function<bool(const FocusedElementReader::Element &)> &wanted) {
+        test::await(sleepFor(200ms, {}));
+        const FocusedElementReader::Focus focus = test::await(desktop.elements.focus(browser.pid(), 1s));
+        return focus.element && wanted(*focus.element);
     };
-    const auto select = [&](const std::function<void()> &gesture, const QString &selected) {
+    const auto selects = [](const std::optional<QString> &text) {
+        return [text](const FocusedElementReader::Element &element) {
+            return element.answersForSelection && element.selection.text == text;
+        };
+    };
+    const auto make = [&](const std::function<void()> &gesture,
+                          const std::function<bool(const FocusedElementReader::Element &)> &wanted) {
         return waitUntil([&] {
             gesture();
-            return waitUntil([&] { return primaryHolds(selected); }, 3s);
+            return waitUntil([&] { return focusIs(wanted); }, 3s);
         }, 30s);
+    };
+    // The panel keeps the place it was given; put away, it leaves the page to the pointer.
+    const auto putPanelAway = [] {
+        for (const QString &panel : windows(panelTitle))
+            xdotool({QStringLiteral("windowminimize"), QStringLiteral("--sync"), panel});
     };
     const auto sourceShown = [&] { return shown(QStringLiteral("选中的原文")).value_or(QString()); };
     const auto translationShown = [&] { return shown(QStringLiteral("译文")).value_or(QString()); };
 
     // A paragraph: the first press opens the panel once Tolvi has grabbed the shortcut.
-    ASSERT_TRUE(select([&] { browser.tripleClick(WebBrowser::firstParagraph); }, WebBrowser::firstSentence));
+    ASSERT_TRUE(make([&] { browser.tripleClick(WebBrowser::firstParagraph); }, selects(WebBrowser::firstSentence)));
     ASSERT_TRUE(pressUntilThePanelOpens(QStringLiteral("ctrl+alt+t")));
     ASSERT_TRUE(waitUntil([&] { return translationShown() == QStringLiteral("Buenos días, mi amigo."); }, 30s))
         << translationShown().toStdString();
     EXPECT_EQ(sourceShown(), WebBrowser::firstSentence);
+    EXPECT_EQ(desktop.watcher.frontmost()->processId, browser.pid()) << "the browser keeps the keyboard";
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("the clipboard before"));
 
     // Two paragraphs and a link, each paragraph on its line.
-    ASSERT_TRUE(select([&] {
+    putPanelAway();
+    ASSERT_TRUE(make([&] {
         browser.click(WebBrowser::emptySpace);
         browser.drag(WebBrowser::firstParagraphStart, WebBrowser::pastSecondParagraph);
-    }, WebBrowser::firstSentence + QLatin1Char('\n') + WebBrowser::secondSentence));
+    }, selects(WebBrowser::firstSentence + QLatin1Char('\n') + WebBrowser::secondSentence)));
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+t")});
     EXPECT_TRUE(waitUntil([&] {
         return translationShown() == QStringLiteral("Buenos días, mi amigo.\nEl tiempo es bueno hoy. Visita nuestro jardín pronto.");
     }, 30s)) << translationShown().toStdString();
 
     // The selection ended with a click; the browser still offers it as PRIMARY.
-    browser.click(WebBrowser::emptySpace);
+    putPanelAway();
+    ASSERT_TRUE(make([&] { browser.click(WebBrowser::emptySpace); }, selects(std::nullopt)));
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+t")});
     EXPECT_TRUE(waitUntil([&] {
         return shown(QStringLiteral("没有读取到选中文字。该应用可能不提供选区或不响应自动复制，请重新选中文字后再试。")).has_value();
@@ -288,13 +309,15 @@ TEST_F(ApplicationX11Test, TheShortcutOverAWebPageTranslatesWhatIsSelectedThere)
     EXPECT_EQ(translationShown(), QString());
 
     // A password field.
-    browser.click(WebBrowser::passwordField);
-    browser.keys(QStringLiteral("ctrl+a"));
+    putPanelAway();
+    ASSERT_TRUE(make([&] {
+        browser.click(WebBrowser::passwordField);
+        browser.keys(QStringLiteral("ctrl+a"));
+    }, [](const FocusedElementReader::Element &element) { return element.isPassword; }));
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+t")});
     EXPECT_TRUE(waitUntil([&] { return shown(QStringLiteral("密码输入框中的内容不读取。")).has_value(); }, 30s));
     EXPECT_FALSE(sourceShown().contains(WebBrowser::password));
-
-    EXPECT_EQ(desktop.watcher.frontmost()->processId, browser.pid()) << "the browser keeps the keyboard";
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("the clipboard before"));
 }
 
 TEST_F(ApplicationX11Test, ARegionDraggedOverASentenceShowsItTranslated)

@@ -124,6 +124,7 @@ TEST(WaylandDesktopTest, PrimaryIsReadThroughDataControlForTheApplicationThatSel
     ScriptedFront applications;
     WaylandPrimarySelection primary(applications);
     ASSERT_EQ(primary.path(), WaylandPrimarySelection::Path::dataControl) << "sway offers data-control";
+    ASSERT_TRUE(waitUntil([&] { return primary.followsChanges(); })) << "the selection there before is reported";
     const qint64 source = 4242;
     const qint64 other = 4343;
     EXPECT_EQ(test::await(primary.text(source)), SelectionText{}) << "whose selection this is, nobody can tell";
@@ -168,7 +169,7 @@ protected:
                 return true;
             focus(processId);
             return false;
-        });
+        }, 30s);
     }
 
     QString read()
@@ -213,29 +214,41 @@ TEST_F(WaylandReaderTest, WithoutASelectionTheReaderNeverCopies)
     selectElsewhere(std::nullopt);
     const quint64 clipboardBefore = session.clipboard().changeCount();
 
+    // The field says that nothing is selected in it: that answer stands.
     const auto error = test::awaitError<SelectionError>(reader.readSelection(CancellationToken()));
     EXPECT_EQ(error.code(), SelectionError::Code::noSelection);
-    EXPECT_EQ(error.description(),
-              QStringLiteral("没有读取到选中文字。此桌面不允许自动复制：请在支持辅助功能的应用中选中文字，或复制文字后在主窗口中翻译。"));
     EXPECT_EQ(session.clipboard().changeCount(), clipboardBefore);
 }
 
 TEST_F(WaylandReaderTest, APrimarySelectionIsReadOnlyForTheApplicationThatMadeIt)
 {
-    // A terminal or a toolkit without accessible text still sets PRIMARY.
+    // A terminal or a toolkit without accessible text still sets PRIMARY: the source's
+    // focus is a button, which holds no text to answer for.
     const auto source = gtkWindow(QStringLiteral("Source"), QStringLiteral("nothing selected here"),
-                                  QStringLiteral("unselected"));
+                                  QStringLiteral("button"));
     const auto other = gtkWindow(QStringLiteral("Other"), QStringLiteral("elsewhere"), QStringLiteral("button"));
     auto &primary = static_cast<WaylandPrimarySelection &>(session.primary());
+    // The session's watch may still be starting: a change it could not see yet stays
+    // without an application, so the selection is made again until one is seen.
+    // A window's activation may also reach Tolvi late: the application is put in front again.
+    const auto selectIn = [&](qint64 application, const QByteArray &text) {
+        return waitUntil([&] {
+            const auto front = session.applications().frontmost();
+            if (!front || front->processId != application) {
+                focus(application);
+                return false;
+            }
+            selectElsewhere(text);
+            return waitUntil([&] { return primary.lastChangedWith() == application; }, 2s);
+        }, 30s);
+    };
     ASSERT_TRUE(becomesSource(source->pid()));
-    selectElsewhere(QByteArray("selected in a terminal"));
-    ASSERT_TRUE(waitUntil([&] { return primary.lastChangedWith() == source->pid(); }));
+    ASSERT_TRUE(selectIn(source->pid(), QByteArray("selected in a terminal")));
     EXPECT_EQ(read(), QStringLiteral("selected in a terminal"));
 
     // Selected in the other application; its user then went back to the source.
     ASSERT_TRUE(becomesSource(other->pid()));
-    selectElsewhere(QByteArray("selected in the other application"));
-    ASSERT_TRUE(waitUntil([&] { return primary.lastChangedWith() == other->pid(); }));
+    ASSERT_TRUE(selectIn(other->pid(), QByteArray("selected in the other application")));
     ASSERT_TRUE(becomesSource(source->pid()));
     EXPECT_EQ(test::awaitError<SelectionError>(reader.readSelection(CancellationToken())).code(),
               SelectionError::Code::noSelection);

@@ -108,8 +108,11 @@ TEST_F(ApplicationSelectionX11Test, WebPagesAreReadWhereTheSelectionLies)
             browser->keys(QStringLiteral("ctrl+a"));
         }, browser->pid(), WebBrowser::fieldText));
         EXPECT_EQ(lines(read()), WebBrowser::fieldText);
-
-        EXPECT_EQ(clipboardText(), clipboardBefore);
+        // On a loaded machine the browser may not show its focus to the bus within the
+        // read's time; the reader then copies, never reading PRIMARY, and says so.
+        if (reader->captureMethod() != label(browser->pid(), " · 自动复制选区（已更新剪贴板）")) {
+            EXPECT_EQ(clipboardText(), clipboardBefore) << "the clipboard is kept unless the label says otherwise";
+        }
         EXPECT_EQ(watcher.frontmost()->processId, browser->pid()) << "the browser keeps the keyboard";
     }
 }

@@ -197,6 +197,22 @@ TEST_F(SelectedTextReaderTest, CopiesWhenNothingElseGivesText)
     EXPECT_EQ(desktop.clipboardText, QStringLiteral("copied text")) << "the copy stays on the clipboard";
 }
 
+// Where nothing may type into other applications, nothing that could be copied is
+// either; the message says what works instead.
+TEST_F(SelectedTextReaderTest, WhereNoKeystrokeIsAllowedTheReaderSaysWhatWorksInstead)
+{
+    desktop.frontmostId = editor.processId;
+    desktop.keystrokesAllowed = false;
+    desktop.copyAnswer = QStringLiteral("copied text");
+    auto &reader = makeReader();
+    const auto error = awaitError<SelectionError>(reader.readSelection({}));
+    EXPECT_EQ(error.code(), SelectionError::Code::noSelection);
+    EXPECT_EQ(error.description(),
+              QStringLiteral("没有读取到选中文字。此桌面不允许自动复制：请在支持辅助功能的应用中选中文字，或复制文字后在主窗口中翻译。"));
+    EXPECT_TRUE(desktop.copies.isEmpty());
+    EXPECT_TRUE(desktop.activations.isEmpty());
+}
+
 TEST_F(SelectedTextReaderTest, WaitsOutTheShortcutModifiersBeforeCopying)
 {
     desktop.frontmostId = editor.processId;

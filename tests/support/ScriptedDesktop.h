@@ -96,6 +96,7 @@ public:
     }
 
     // CopyKeystroke
+    bool isAvailable() const override { return keystrokesAllowed; }
     bool modifiersHeld() const override { return modifiersDown; }
     bool send(const RunningApplication &target, bool focusedIsTerminal) override
     {
@@ -140,6 +141,8 @@ public:
     std::chrono::milliseconds copyDelay{100};
     bool modifiersDown = false;
     bool keystrokePossible = true;
+    // Whether the desktop lets Tolvi type into other applications at all (not on Wayland).
+    bool keystrokesAllowed = true;
     QList<qint64> copies;
     QList<bool> copiesToTerminals;
     int copiesWithModifiersHeld = 0;

@@ -32,6 +32,10 @@ public:
     // Through data-control: the application that was in front when the selection last
     // changed; absent before the first change Tolvi saw.
     std::optional<qint64> lastChangedWith() const { return changedWith_; }
+    // Through data-control: whether changes are followed. A selection that was there at
+    // the start is reported once when the watch begins; until then a new one made
+    // meanwhile would be taken for it, and stays without an application.
+    bool followsChanges() const { return changes_.state() == QProcess::Running && !skipReport_; }
 
 private:
     void followChanges(bool selectedAtStart);
