@@ -43,20 +43,18 @@ std::string name(const testing::TestParamInfo<Sample> &info)
     return QString(info.param.name).replace(QLatin1Char('-'), QLatin1Char('_')).remove(QLatin1Char('.')).toStdString();
 }
 
+// The recognizer ends with the test, while the application object still runs: one kept
+// to the process's exit could no longer end its engine, whose data would then leak.
 class RecognitionSampleTest : public testing::TestWithParam<Sample> {
 protected:
-    static TextRecognizer &recognizer()
-    {
-        static TextRecognizer shared;
-        return shared;
-    }
+    TextRecognizer recognizer;
 };
 
 TEST_P(RecognitionSampleTest, ReadsThePaintedText)
 {
     const Sample &sample = GetParam();
     const QStringList data{*RecognitionLanguages::dataName(sample.language)};
-    const RecognizedText recognized = test::await(recognizer().recognize(test::TextImages::render(sample), data));
+    const RecognizedText recognized = test::await(recognizer.recognize(test::TextImages::render(sample), data));
     const double errors = test::TextImages::characterErrorRate(recognized.text, sample.text);
     EXPECT_LE(errors, maximumErrorRate) << recognized.text.toStdString();
     EXPECT_EQ(recognized.dataNames, data);
