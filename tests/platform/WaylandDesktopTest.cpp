@@ -68,7 +68,7 @@ bool becomesFrontmost(const AtspiApplicationWatcher &watcher, qint64 processId)
             return true;
         focus(processId);
         return false;
-    });
+    }, 30s);
 }
 
 QList<qint64> announced(const QSignalSpy &activations)
@@ -243,12 +243,6 @@ TEST_F(WaylandReaderTest, APrimarySelectionIsReadOnlyForTheApplicationThatMadeIt
         }, 30s);
     };
     ASSERT_TRUE(becomesSource(source->pid()));
-    // GTK focuses the window's text field first, which selects its text; the button takes
-    // the focus a moment later.
-    ASSERT_TRUE(waitUntil([&] {
-        const auto element = test::await(session.elements().focus(source->pid(), 1s)).element;
-        return element && !element->answersForSelection;
-    }, 30s)) << "the source's button has the focus";
     ASSERT_TRUE(selectIn(source->pid(), QByteArray("selected in a terminal")));
     EXPECT_EQ(read(), QStringLiteral("selected in a terminal"));
 

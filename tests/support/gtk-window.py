@@ -47,6 +47,9 @@ if "keyboard" in options:
                    lambda _, event: print("key " + Gdk.keyval_name(event.keyval), flush=True) and False)
 if "maximized" in options:
     window.maximize()
+if focused == "button":
+    # Shown without a focus, GTK would focus the text field first, which selects its text.
+    window.set_focus(button)
 window.show_all()
 
 
