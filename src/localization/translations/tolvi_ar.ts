@@ -1019,5 +1019,37 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>حدِّد النص في التطبيق، ثم اختر «ترجمة النص المحدد» من قائمة «ترجمة» في النافذة الرئيسية.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>نسخة أخرى من Tolvi تنزّل هذا النموذج الآن.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>توقّف التنزيل: لم تصل أي بيانات عبر الاتصال لفترة طويلة. تم الاحتفاظ بما نُزّل، ويمكنك المتابعة.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>انقطع التنزيل. تم الاحتفاظ بما نُزّل، ويمكنك المتابعة.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>أُوقف التنزيل مؤقتًا. تم الاحتفاظ بما نُزّل، ويمكنك المتابعة.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>متابعة التنزيل (تم تنزيل %@)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>حذف الجزء الذي تم تنزيله</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/ث · أقل من دقيقة متبقية</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/ث · يتبقى نحو %lld دقيقة</translation>
+    </message>
 </context>
 </TS>

@@ -1019,5 +1019,37 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>অ্যাপে টেক্সট নির্বাচন করুন, তারপর প্রধান উইন্ডোর “অনুবাদ করুন” মেনু থেকে “নির্বাচিত টেক্সট অনুবাদ করুন” বেছে নিন।</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>Tolvi-এর আরেকটি চলমান প্রোগ্রাম এই মডেলটি ডাউনলোড করছে।</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>ডাউনলোড থেমে গেছে: অনেকক্ষণ সংযোগে কোনো ডেটা আসেনি। ডাউনলোড হওয়া অংশ রাখা হয়েছে, আবার চালিয়ে যেতে পারেন।</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>ডাউনলোড বিঘ্নিত হয়েছে। ডাউনলোড হওয়া অংশ রাখা হয়েছে, আবার চালিয়ে যেতে পারেন।</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>ডাউনলোড থামানো হয়েছে। ডাউনলোড হওয়া অংশ রাখা হয়েছে, আবার চালিয়ে যেতে পারেন।</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>ডাউনলোড চালিয়ে যান (%@ ডাউনলোড হয়েছে)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>ডাউনলোড হওয়া অংশ মুছুন</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/সে · ১ মিনিটেরও কম বাকি</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/সে · প্রায় %lld মিনিট বাকি</translation>
+    </message>
 </context>
 </TS>

@@ -1019,5 +1019,37 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>Wählen Sie in der Anwendung Text aus und wählen Sie dann im Hauptfenster im Menü „Übersetzen“ den Eintrag „Ausgewählten Text übersetzen“.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>Eine andere Tolvi-Instanz lädt dieses Modell bereits herunter.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>Download unterbrochen: Über die Verbindung kamen lange keine Daten. Der bereits geladene Teil wurde behalten; Sie können fortsetzen.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>Download unterbrochen. Der bereits geladene Teil wurde behalten; Sie können fortsetzen.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>Download angehalten. Der bereits geladene Teil wurde behalten; Sie können fortsetzen.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>Download fortsetzen (%@ geladen)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>Geladenen Teil löschen</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/s · weniger als 1 Minute übrig</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/s · noch etwa %lld Min.</translation>
+    </message>
 </context>
 </TS>

@@ -1019,5 +1019,37 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>Select text in the app, then choose “Translate Selected Text” from the main window’s “Translate” menu.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>Another Tolvi is downloading this model.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>Download interrupted: no data arrived for a long time. The part already downloaded was kept; you can continue.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>Download interrupted. The part already downloaded was kept; you can continue.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>Download paused. The part already downloaded was kept; you can continue.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>Continue download (%@ downloaded)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>Delete the downloaded part</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/s · less than 1 minute left</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/s · about %lld min left</translation>
+    </message>
 </context>
 </TS>

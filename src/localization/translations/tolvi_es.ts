@@ -1019,5 +1019,37 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>Seleccione texto en la aplicación y elija «Traducir texto seleccionado» en el menú «Traducir» de la ventana principal.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>Otra instancia de Tolvi está descargando este modelo.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>Descarga interrumpida: no llegaron datos durante mucho tiempo. Se conservó la parte ya descargada; puede continuar.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>Descarga interrumpida. Se conservó la parte ya descargada; puede continuar.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>Descarga en pausa. Se conservó la parte ya descargada; puede continuar.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>Continuar la descarga (%@ descargado)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>Eliminar la parte descargada</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/s · queda menos de 1 minuto</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/s · quedan unos %lld min</translation>
+    </message>
 </context>
 </TS>

@@ -1019,5 +1019,37 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>متن را در برنامه انتخاب کنید، سپس از منوی «ترجمه» در پنجرهٔ اصلی، «ترجمهٔ متن انتخاب‌شده» را برگزینید.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>نمونهٔ دیگری از Tolvi در حال دانلود این مدل است.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>دانلود متوقف شد: مدت زیادی داده‌ای از اتصال نرسید. بخش دانلودشده نگه داشته شد و می‌توانید ادامه دهید.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>دانلود قطع شد. بخش دانلودشده نگه داشته شد و می‌توانید ادامه دهید.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>دانلود متوقف شد. بخش دانلودشده نگه داشته شد و می‌توانید ادامه دهید.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>ادامهٔ دانلود (%@ دانلود شده)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>حذف بخش دانلودشده</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/ثانیه · کمتر از ۱ دقیقه مانده</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/ثانیه · حدود %lld دقیقه مانده</translation>
+    </message>
 </context>
 </TS>

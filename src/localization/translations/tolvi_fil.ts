@@ -1019,5 +1019,37 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>Pumili ng teksto sa app, pagkatapos ay piliin ang “Isalin ang napiling teksto” sa menu na “Isalin” ng pangunahing window.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>May ibang Tolvi na nagda-download ng modelong ito.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>Naputol ang download: matagal na walang dumating na data. Naitabi ang na-download na bahagi; maaari mong ituloy.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>Naputol ang download. Naitabi ang na-download na bahagi; maaari mong ituloy.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>Naka-pause ang download. Naitabi ang na-download na bahagi; maaari mong ituloy.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>Ituloy ang download (%@ na ang na-download)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>Burahin ang na-download na bahagi</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/s · wala nang 1 minutong natitira</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/s · mga %lld minuto pa</translation>
+    </message>
 </context>
 </TS>

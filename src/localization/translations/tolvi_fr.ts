@@ -1019,5 +1019,37 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>Sélectionnez du texte dans l’application, puis choisissez « Traduire le texte sélectionné » dans le menu « Traduire » de la fenêtre principale.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>Une autre instance de Tolvi télécharge déjà ce modèle.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>Téléchargement interrompu : aucune donnée n'est arrivée depuis longtemps. La partie déjà téléchargée est conservée ; vous pouvez reprendre.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>Téléchargement interrompu. La partie déjà téléchargée est conservée ; vous pouvez reprendre.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>Téléchargement en pause. La partie déjà téléchargée est conservée ; vous pouvez reprendre.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>Reprendre le téléchargement (%@ téléchargés)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>Supprimer la partie téléchargée</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/s · moins d'une minute restante</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/s · environ %lld min restantes</translation>
+    </message>
 </context>
 </TS>

@@ -1019,5 +1019,37 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>ઍપમાં ટેક્સ્ટ પસંદ કરો, પછી મુખ્ય વિન્ડોના “અનુવાદ કરો” મેનૂમાંથી “પસંદ કરેલી ટેક્સ્ટનો અનુવાદ કરો” પસંદ કરો.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>બીજું Tolvi આ મોડેલ ડાઉનલોડ કરી રહ્યું છે.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>ડાઉનલોડ અટક્યું: લાંબા સમય સુધી જોડાણ પર કોઈ ડેટા આવ્યો નહીં. ડાઉનલોડ થયેલો ભાગ રાખ્યો છે; તમે ચાલુ રાખી શકો છો.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>ડાઉનલોડ અટક્યું. ડાઉનલોડ થયેલો ભાગ રાખ્યો છે; તમે ચાલુ રાખી શકો છો.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>ડાઉનલોડ થોભાવ્યું. ડાઉનલોડ થયેલો ભાગ રાખ્યો છે; તમે ચાલુ રાખી શકો છો.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>ડાઉનલોડ ચાલુ રાખો (%@ ડાઉનલોડ થયું)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>ડાઉનલોડ થયેલો ભાગ કાઢી નાખો</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/સે · 1 મિનિટથી ઓછું બાકી</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/સે · લગભગ %lld મિનિટ બાકી</translation>
+    </message>
 </context>
 </TS>

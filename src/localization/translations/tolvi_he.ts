@@ -1019,5 +1019,37 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>יש לבחור טקסט ביישום, ואז לבחור „תרגום הטקסט הנבחר” מהתפריט „תרגום” בחלון הראשי.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>מופע אחר של Tolvi מוריד את המודל הזה.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>ההורדה נקטעה: במשך זמן רב לא הגיעו נתונים. החלק שכבר הורד נשמר, ואפשר להמשיך.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>ההורדה נקטעה. החלק שכבר הורד נשמר, ואפשר להמשיך.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>ההורדה הושהתה. החלק שכבר הורד נשמר, ואפשר להמשיך.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>המשך הורדה (הורדו %@)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>מחיקת החלק שהורד</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/שנ׳ · נותרה פחות מדקה</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/שנ׳ · נותרו כ־%lld דק׳</translation>
+    </message>
 </context>
 </TS>

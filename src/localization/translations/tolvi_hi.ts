@@ -1019,5 +1019,37 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>ऐप में टेक्स्ट चुनें, फिर मुख्य विंडो के “अनुवाद करें” मेनू से “चयनित टेक्स्ट का अनुवाद करें” चुनें।</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>Tolvi का एक और इंस्टेंस यह मॉडल डाउनलोड कर रहा है।</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>डाउनलोड रुक गया: काफ़ी देर तक कनेक्शन पर कोई डेटा नहीं आया। डाउनलोड हुआ हिस्सा रखा गया है; आप जारी रख सकते हैं।</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>डाउनलोड बाधित हुआ। डाउनलोड हुआ हिस्सा रखा गया है; आप जारी रख सकते हैं।</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>डाउनलोड रोका गया। डाउनलोड हुआ हिस्सा रखा गया है; आप जारी रख सकते हैं।</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>डाउनलोड जारी रखें (%@ डाउनलोड हुआ)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>डाउनलोड हुआ हिस्सा हटाएँ</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/से · 1 मिनट से कम बाकी</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/से · लगभग %lld मिनट बाकी</translation>
+    </message>
 </context>
 </TS>

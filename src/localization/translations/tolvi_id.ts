@@ -1019,5 +1019,37 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>Pilih teks di aplikasi, lalu pilih “Terjemahkan teks terpilih” dari menu “Terjemahkan” di jendela utama.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>Tolvi lain sedang mengunduh model ini.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>Unduhan terputus: lama tidak ada data yang diterima. Bagian yang sudah diunduh disimpan; Anda dapat melanjutkan.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>Unduhan terputus. Bagian yang sudah diunduh disimpan; Anda dapat melanjutkan.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>Unduhan dijeda. Bagian yang sudah diunduh disimpan; Anda dapat melanjutkan.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>Lanjutkan unduhan (%@ sudah diunduh)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>Hapus bagian yang sudah diunduh</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/dtk · kurang dari 1 menit lagi</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/dtk · sekitar %lld menit lagi</translation>
+    </message>
 </context>
 </TS>

@@ -1019,5 +1019,37 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>Seleziona del testo nell’app, quindi scegli «Traduci il testo selezionato» dal menu «Traduci» della finestra principale.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>Un'altra istanza di Tolvi sta scaricando questo modello.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>Download interrotto: per molto tempo non sono arrivati dati. La parte già scaricata è stata conservata; puoi riprendere.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>Download interrotto. La parte già scaricata è stata conservata; puoi riprendere.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>Download in pausa. La parte già scaricata è stata conservata; puoi riprendere.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>Riprendi il download (%@ scaricati)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>Elimina la parte scaricata</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/s · meno di 1 minuto rimanente</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/s · circa %lld min rimanenti</translation>
+    </message>
 </context>
 </TS>

@@ -1019,5 +1019,37 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>アプリでテキストを選択してから、メインウインドウの「翻訳」メニューで「選択したテキストを翻訳」を選んでください。</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>別の Tolvi がこのモデルをダウンロード中です。</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>ダウンロードが中断しました：長い間データが届きませんでした。ダウンロード済みの部分は保持されているので、続きから再開できます。</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>ダウンロードが中断しました。ダウンロード済みの部分は保持されているので、続きから再開できます。</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>ダウンロードを一時停止しました。ダウンロード済みの部分は保持されているので、続きから再開できます。</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>ダウンロードを再開（%@ ダウンロード済み）</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>ダウンロード済みの部分を削除</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/秒 · 残り 1 分未満</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/秒 · 残り約 %lld 分</translation>
+    </message>
 </context>
 </TS>

@@ -1019,5 +1019,37 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>ជ្រើសរើសអត្ថបទក្នុងកម្មវិធី បន្ទាប់មកជ្រើស «បកប្រែអត្ថបទដែលបានជ្រើសរើស» ពីម៉ឺនុយ «បកប្រែ» នៃបង្អួចមេ។</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>Tolvi មួយទៀតកំពុងទាញយកម៉ូដែលនេះ។</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>ការទាញយកបានផ្អាក៖ គ្មានទិន្នន័យមកដល់យូរហើយ។ ផ្នែកដែលបានទាញយករួចត្រូវបានរក្សាទុក អ្នកអាចបន្តបាន។</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>ការទាញយកត្រូវបានរំខាន។ ផ្នែកដែលបានទាញយករួចត្រូវបានរក្សាទុក អ្នកអាចបន្តបាន។</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>ការទាញយកត្រូវបានផ្អាក។ ផ្នែកដែលបានទាញយករួចត្រូវបានរក្សាទុក អ្នកអាចបន្តបាន។</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>បន្តទាញយក (បានទាញយក %@)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>លុបផ្នែកដែលបានទាញយក</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/វិនាទី · នៅសល់តិចជាង 1 នាទី</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/វិនាទី · នៅសល់ប្រហែល %lld នាទី</translation>
+    </message>
 </context>
 </TS>

@@ -1019,5 +1019,37 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>앱에서 텍스트를 선택한 다음 기본 창의 ‘번역’ 메뉴에서 ‘선택한 텍스트 번역’을 선택하십시오.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>다른 Tolvi가 이 모델을 다운로드하고 있습니다.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>다운로드가 중단되었습니다: 오랫동안 데이터가 도착하지 않았습니다. 이미 받은 부분은 보관되었으며 이어서 받을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>다운로드가 중단되었습니다. 이미 받은 부분은 보관되었으며 이어서 받을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>다운로드를 일시 중지했습니다. 이미 받은 부분은 보관되었으며 이어서 받을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>다운로드 계속 (%@ 받음)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>받은 부분 삭제</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/초 · 1분 미만 남음</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/초 · 약 %lld분 남음</translation>
+    </message>
 </context>
 </TS>

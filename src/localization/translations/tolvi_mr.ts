@@ -1019,5 +1019,37 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>ॲपमध्ये मजकूर निवडा, त्यानंतर मुख्य विंडोच्या “भाषांतर करा” मेनूमधून “निवडलेल्या मजकुराचे भाषांतर करा” निवडा.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>दुसरे Tolvi हे मॉडेल डाउनलोड करत आहे.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>डाउनलोड खंडित झाले: बराच वेळ कनेक्शनवर डेटा आला नाही. डाउनलोड झालेला भाग ठेवला आहे; तुम्ही पुढे सुरू ठेवू शकता.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>डाउनलोड खंडित झाले. डाउनलोड झालेला भाग ठेवला आहे; तुम्ही पुढे सुरू ठेवू शकता.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>डाउनलोड थांबवले. डाउनलोड झालेला भाग ठेवला आहे; तुम्ही पुढे सुरू ठेवू शकता.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>डाउनलोड सुरू ठेवा (%@ डाउनलोड झाले)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>डाउनलोड झालेला भाग हटवा</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/से · 1 मिनिटापेक्षा कमी बाकी</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/से · सुमारे %lld मिनिटे बाकी</translation>
+    </message>
 </context>
 </TS>

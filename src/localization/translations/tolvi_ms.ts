@@ -1019,5 +1019,37 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>Pilih teks dalam apl, kemudian pilih “Terjemah teks yang dipilih” daripada menu “Terjemah” pada tetingkap utama.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>Tolvi lain sedang memuat turun model ini.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>Muat turun terganggu: tiada data diterima untuk masa yang lama. Bahagian yang telah dimuat turun disimpan; anda boleh teruskan.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>Muat turun terganggu. Bahagian yang telah dimuat turun disimpan; anda boleh teruskan.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>Muat turun dijeda. Bahagian yang telah dimuat turun disimpan; anda boleh teruskan.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>Teruskan muat turun (%@ telah dimuat turun)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>Padam bahagian yang telah dimuat turun</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/s · kurang daripada 1 minit lagi</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/s · kira-kira %lld minit lagi</translation>
+    </message>
 </context>
 </TS>

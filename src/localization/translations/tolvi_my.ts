@@ -1019,5 +1019,37 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>အက်ပ်တွင် စာသားကို ရွေးပြီး ပင်မဝင်းဒိုး၏ “ဘာသာပြန်ရန်” မီနူးမှ “ရွေးထားသော စာသားကို ဘာသာပြန်ရန်” ကို ရွေးပါ။</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>အခြား Tolvi တစ်ခုက ဤမော်ဒယ်ကို ဒေါင်းလုဒ်လုပ်နေသည်။</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>ဒေါင်းလုဒ် ရပ်တန့်သွားသည်- အချိန်ကြာမြင့်စွာ ဒေတာ မရောက်ပါ။ ဒေါင်းလုဒ်ပြီးသားအပိုင်းကို သိမ်းထားပြီး ဆက်လုပ်နိုင်ပါသည်။</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>ဒေါင်းလုဒ် ပြတ်တောက်သွားသည်။ ဒေါင်းလုဒ်ပြီးသားအပိုင်းကို သိမ်းထားပြီး ဆက်လုပ်နိုင်ပါသည်။</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>ဒေါင်းလုဒ်ကို ခဏရပ်ထားသည်။ ဒေါင်းလုဒ်ပြီးသားအပိုင်းကို သိမ်းထားပြီး ဆက်လုပ်နိုင်ပါသည်။</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>ဒေါင်းလုဒ် ဆက်လုပ်ရန် (%@ ဒေါင်းလုဒ်ပြီး)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>ဒေါင်းလုဒ်ပြီးသားအပိုင်းကို ဖျက်ရန်</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/စက္ကန့် · ၁ မိနစ်အောက် ကျန်သည်</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/စက္ကန့် · %lld မိနစ်ခန့် ကျန်သည်</translation>
+    </message>
 </context>
 </TS>

@@ -1019,5 +1019,37 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>Selecteer tekst in de app en kies daarna „Geselecteerde tekst vertalen” in het menu „Vertalen” van het hoofdvenster.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>Een andere Tolvi downloadt dit model al.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>Download onderbroken: er kwamen lange tijd geen gegevens binnen. Het al gedownloade deel is bewaard; u kunt verdergaan.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>Download onderbroken. Het al gedownloade deel is bewaard; u kunt verdergaan.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>Download gepauzeerd. Het al gedownloade deel is bewaard; u kunt verdergaan.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>Download hervatten (%@ gedownload)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>Gedownloade deel verwijderen</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/s · nog minder dan 1 minuut</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/s · nog ongeveer %lld min</translation>
+    </message>
 </context>
 </TS>

@@ -1019,5 +1019,37 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>Selecione o texto no aplicativo e escolha “Traduzir texto selecionado” no menu “Traduzir” da janela principal.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>Outra instância do Tolvi está a transferir este modelo.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>Transferência interrompida: não chegaram dados durante muito tempo. A parte já transferida foi mantida; pode continuar.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>Transferência interrompida. A parte já transferida foi mantida; pode continuar.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>Transferência em pausa. A parte já transferida foi mantida; pode continuar.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>Continuar a transferência (%@ transferidos)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>Eliminar a parte transferida</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/s · falta menos de 1 minuto</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/s · faltam cerca de %lld min</translation>
+    </message>
 </context>
 </TS>

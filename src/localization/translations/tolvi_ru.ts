@@ -1019,5 +1019,37 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>Выделите текст в приложении, затем выберите «Перевести выделенный текст» в меню «Перевести» главного окна.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>Эту модель уже загружает другой экземпляр Tolvi.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>Загрузка прервана: данные долго не поступали. Загруженная часть сохранена, можно продолжить.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>Загрузка прервана. Загруженная часть сохранена, можно продолжить.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>Загрузка приостановлена. Загруженная часть сохранена, можно продолжить.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>Продолжить загрузку (загружено %@)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>Удалить загруженную часть</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/с · осталось меньше минуты</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/с · осталось около %lld мин</translation>
+    </message>
 </context>
 </TS>

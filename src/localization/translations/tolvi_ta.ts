@@ -1019,5 +1019,37 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>ஆப்ஸில் உரையைத் தேர்ந்தெடுத்து, பிறகு முதன்மைச் சாளரத்தின் “மொழிபெயர்” மெனுவில் “தேர்ந்தெடுத்த உரையை மொழிபெயர்” என்பதைத் தேர்வுசெய்யவும்.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>மற்றொரு Tolvi இந்த மாதிரியைப் பதிவிறக்குகிறது.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>பதிவிறக்கம் தடைபட்டது: நீண்ட நேரம் தரவு எதுவும் வரவில்லை. பதிவிறக்கிய பகுதி வைக்கப்பட்டுள்ளது; தொடரலாம்.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>பதிவிறக்கம் தடைபட்டது. பதிவிறக்கிய பகுதி வைக்கப்பட்டுள்ளது; தொடரலாம்.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>பதிவிறக்கம் இடைநிறுத்தப்பட்டது. பதிவிறக்கிய பகுதி வைக்கப்பட்டுள்ளது; தொடரலாம்.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>பதிவிறக்கத்தைத் தொடர் (%@ பதிவிறக்கப்பட்டது)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>பதிவிறக்கிய பகுதியை நீக்கு</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/வி · 1 நிமிடத்திற்கும் குறைவாக உள்ளது</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/வி · சுமார் %lld நிமிடங்கள் உள்ளன</translation>
+    </message>
 </context>
 </TS>

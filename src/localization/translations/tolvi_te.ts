@@ -1019,5 +1019,37 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>యాప్‌లో వచనాన్ని ఎంచుకుని, ఆపై ప్రధాన విండోలోని “అనువదించు” మెనూ నుండి “ఎంచుకున్న వచనాన్ని అనువదించు” ఎంచుకోండి.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>మరో Tolvi ఈ మోడల్‌ను డౌన్‌లోడ్ చేస్తోంది.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>డౌన్‌లోడ్ ఆగిపోయింది: చాలాసేపు కనెక్షన్ ద్వారా డేటా రాలేదు. డౌన్‌లోడ్ అయిన భాగం ఉంచబడింది; మీరు కొనసాగించవచ్చు.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>డౌన్‌లోడ్ అంతరాయం కలిగింది. డౌన్‌లోడ్ అయిన భాగం ఉంచబడింది; మీరు కొనసాగించవచ్చు.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>డౌన్‌లోడ్ నిలిపివేయబడింది. డౌన్‌లోడ్ అయిన భాగం ఉంచబడింది; మీరు కొనసాగించవచ్చు.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>డౌన్‌లోడ్ కొనసాగించు (%@ డౌన్‌లోడ్ అయింది)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>డౌన్‌లోడ్ అయిన భాగాన్ని తొలగించు</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/సె · 1 నిమిషం కంటే తక్కువ మిగిలింది</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/సె · సుమారు %lld నిమిషాలు మిగిలాయి</translation>
+    </message>
 </context>
 </TS>

@@ -1019,5 +1019,37 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>เลือกข้อความในแอป แล้วเลือก “แปลข้อความที่เลือก” จากเมนู “แปล” ในหน้าต่างหลัก</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>Tolvi อีกตัวหนึ่งกำลังดาวน์โหลดโมเดลนี้อยู่</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>การดาวน์โหลดหยุดชะงัก: ไม่มีข้อมูลเข้ามาเป็นเวลานาน ส่วนที่ดาวน์โหลดแล้วถูกเก็บไว้ คุณดาวน์โหลดต่อได้</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>การดาวน์โหลดถูกขัดจังหวะ ส่วนที่ดาวน์โหลดแล้วถูกเก็บไว้ คุณดาวน์โหลดต่อได้</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>หยุดการดาวน์โหลดชั่วคราวแล้ว ส่วนที่ดาวน์โหลดแล้วถูกเก็บไว้ คุณดาวน์โหลดต่อได้</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>ดาวน์โหลดต่อ (ดาวน์โหลดแล้ว %@)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>ลบส่วนที่ดาวน์โหลดแล้ว</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/วินาที · เหลือไม่ถึง 1 นาที</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/วินาที · เหลือประมาณ %lld นาที</translation>
+    </message>
 </context>
 </TS>

@@ -1019,5 +1019,37 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>Uygulamada metni seçin, ardından ana penceredeki “Çevir” menüsünden “Seçili Metni Çevir” öğesini seçin.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>Bu modeli başka bir Tolvi indiriyor.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>İndirme kesildi: uzun süre hiç veri gelmedi. İndirilen kısım saklandı; devam edebilirsiniz.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>İndirme kesildi. İndirilen kısım saklandı; devam edebilirsiniz.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>İndirme duraklatıldı. İndirilen kısım saklandı; devam edebilirsiniz.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>İndirmeye devam et (%@ indirildi)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>İndirilen kısmı sil</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/sn · 1 dakikadan az kaldı</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/sn · yaklaşık %lld dk kaldı</translation>
+    </message>
 </context>
 </TS>

@@ -1019,5 +1019,37 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>Виділіть текст у застосунку, а потім виберіть «Перекласти виділений текст» у меню «Перекласти» головного вікна.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>Цю модель уже завантажує інший екземпляр Tolvi.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>Завантаження перервано: дані довго не надходили. Завантажену частину збережено, можна продовжити.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>Завантаження перервано. Завантажену частину збережено, можна продовжити.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>Завантаження призупинено. Завантажену частину збережено, можна продовжити.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>Продовжити завантаження (завантажено %@)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>Видалити завантажену частину</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/с · залишилося менше хвилини</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/с · залишилося близько %lld хв</translation>
+    </message>
 </context>
 </TS>

@@ -1019,5 +1019,37 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>ایپ میں متن منتخب کریں، پھر مرکزی ونڈو کے ”ترجمہ کریں“ مینو سے ”منتخب متن کا ترجمہ کریں“ چنیں۔</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>Tolvi کی ایک اور نقل یہ ماڈل ڈاؤن لوڈ کر رہی ہے۔</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>ڈاؤن لوڈ رک گیا: کافی دیر تک کوئی ڈیٹا نہیں آیا۔ ڈاؤن لوڈ شدہ حصہ محفوظ ہے؛ آپ جاری رکھ سکتے ہیں۔</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>ڈاؤن لوڈ منقطع ہو گیا۔ ڈاؤن لوڈ شدہ حصہ محفوظ ہے؛ آپ جاری رکھ سکتے ہیں۔</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>ڈاؤن لوڈ روک دیا گیا۔ ڈاؤن لوڈ شدہ حصہ محفوظ ہے؛ آپ جاری رکھ سکتے ہیں۔</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>ڈاؤن لوڈ جاری رکھیں (%@ ڈاؤن لوڈ ہو چکا)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>ڈاؤن لوڈ شدہ حصہ حذف کریں</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/سیکنڈ · 1 منٹ سے کم باقی</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/سیکنڈ · تقریباً %lld منٹ باقی</translation>
+    </message>
 </context>
 </TS>

@@ -1019,5 +1019,37 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>Chọn văn bản trong ứng dụng, sau đó chọn “Dịch văn bản đã chọn” trong menu “Dịch” của cửa sổ chính.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>Một Tolvi khác đang tải xuống mô hình này.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>Tải xuống bị gián đoạn: lâu không nhận được dữ liệu. Phần đã tải được giữ lại; bạn có thể tiếp tục.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>Tải xuống bị gián đoạn. Phần đã tải được giữ lại; bạn có thể tiếp tục.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>Đã tạm dừng tải xuống. Phần đã tải được giữ lại; bạn có thể tiếp tục.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>Tiếp tục tải xuống (đã tải %@)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>Xóa phần đã tải</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/giây · còn chưa đến 1 phút</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/giây · còn khoảng %lld phút</translation>
+    </message>
 </context>
 </TS>

@@ -1019,5 +1019,37 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>請在原應用選中文字，再從主視窗的「翻譯」選單選擇「翻譯選中文字」。</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>另一個 Tolvi 正在下載這個模型。</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>下載中斷：連線長時間沒有收到資料。已下載的部分已保留，可繼續下載。</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>下載中斷。已下載的部分已保留，可繼續下載。</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>下載已暫停，已下載的部分已保留，可繼續下載。</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>繼續下載（已下載 %@）</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>刪除已下載的部分</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/秒 · 剩餘不到 1 分鐘</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/秒 · 剩餘約 %lld 分鐘</translation>
+    </message>
 </context>
 </TS>
