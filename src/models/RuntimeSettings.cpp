@@ -5,6 +5,7 @@
 #include "core/Worker.h"
 #include "localmodel/HyMTError.h"
 #include "localmodel/HyMTTranslationEngine.h"
+#include "runtime/DistributionServerVerification.h"
 #include "runtime/RuntimeStateFiles.h"
 
 #include <QDir>
@@ -61,6 +62,29 @@ bool RuntimeSettings::hasQ4Model() const
 bool RuntimeSettings::hasLightModel() const
 {
     return native_.hasPackagedRuntime() && QFileInfo(native_.modelURL(configuration_.light)).isFile();
+}
+
+bool RuntimeSettings::hasServer() const
+{
+    if (hasPackagedRuntime())
+        return true;
+    try {
+        DistributionServerVerification::openTrusted(distributionServer());
+        return true;
+    } catch (const Error &) {
+        return false;
+    }
+}
+
+std::optional<QString> RuntimeSettings::localModelFor(const QString &engine) const
+{
+    if (engine == EngineIdentifier::hymtQ4)
+        return QString(ModelAlias::q4);
+    if (hasLightModel())
+        return QString(ModelAlias::light);
+    if (hasQ4Model() && hasServer())
+        return QString(ModelAlias::q4);
+    return std::nullopt;
 }
 
 bool RuntimeSettings::q4VerificationFailed() const

@@ -73,6 +73,13 @@ public:
     // Whether the light model can run: it comes only inside a packaged runtime that has it.
     bool hasLightModel() const;
     const QString &distributionServer() const { return native_.distributionServer(); }
+    // Whether a server can run a model here: the packaged runtime, or the distribution's
+    // llama-server where only root can change it (its flags are checked when it starts).
+    bool hasServer() const;
+    // The model a local run for `engine` uses: the Q4 engine's own; for any other engine
+    // (rephrasing with the system engine too) the light model where it is packaged, else
+    // the Q4 model where it and a server are there; none when no model can run here.
+    std::optional<QString> localModelFor(const QString &engine) const;
     bool q4VerificationFailed() const;
     QString modelsFolder() const;
     // Where engines find the server this controller runs.

@@ -257,7 +257,8 @@ TEST_F(RuntimeSettingsTest, ACancelledDownloadContinuesOrIsDiscarded)
     auto settings = std::make_unique<RuntimeSettings>(&network, configuration);
     EXPECT_EQ(settings->keptQ4Bytes(), 0);
     settings->startQ4Download();
-    ASSERT_TRUE(test::waitUntil([&] { return settings->downloadedBytes() == held.holdAfter; }));
+    // The file, not the progress, which moves in steps of a mebibyte.
+    ASSERT_TRUE(test::waitUntil([&] { return Q4ModelDownload::keptBytes(settings->modelsFolder()) == held.holdAfter; }));
     settings->cancelQ4Download();
     ASSERT_TRUE(test::waitUntil([&] { return !settings->isDownloadingQ4(); }));
     EXPECT_EQ(settings->q4DownloadMessage(), QStringLiteral("下载已暂停，已下载的部分已保留，可继续下载。"));
@@ -285,7 +286,7 @@ TEST_F(RuntimeSettingsTest, ACancelledDownloadContinuesOrIsDiscarded)
     server.route(QStringLiteral("/q4"), held);
     settings->refreshModels();
     settings->startQ4Download();
-    ASSERT_TRUE(test::waitUntil([&] { return settings->downloadedBytes() == held.holdAfter; }));
+    ASSERT_TRUE(test::waitUntil([&] { return Q4ModelDownload::keptBytes(settings->modelsFolder()) == held.holdAfter; }));
     settings->discardKeptQ4Download();
     EXPECT_EQ(settings->keptQ4Bytes(), 0) << "nothing is discarded while the download runs";
     EXPECT_TRUE(QFileInfo::exists(Q4ModelDownload::partialFile(settings->modelsFolder())));

@@ -1051,5 +1051,13 @@
         <source>%@/秒 · 剩余约 %lld 分钟</source>
         <translation>%@/ث · يتبقى نحو %lld دقيقة</translation>
     </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>تتطلب إعادة الصياغة نموذجًا محليًا قابلًا للتشغيل: نزّل نموذج Hy-MT2 Q4 أو استورده أولًا.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>تتطلب إعادة الصياغة نموذجًا محليًا قابلًا للتشغيل: هذا التثبيت لا يتضمن بيئة تشغيل محلية، ولم يُعثر على llama-server الخاص بالنظام (%@).</translation>
+    </message>
 </context>
 </TS>

@@ -1051,5 +1051,13 @@
         <source>%@/秒 · 剩余约 %lld 分钟</source>
         <translation>%@/সে · প্রায় %lld মিনিট বাকি</translation>
     </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>পুনর্লিখনের জন্য চালানো যায় এমন একটি স্থানীয় মডেল দরকার: আগে Hy-MT2 Q4 মডেলটি ডাউনলোড বা ইমপোর্ট করুন।</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>পুনর্লিখনের জন্য চালানো যায় এমন একটি স্থানীয় মডেল দরকার: এই ইনস্টলেশনে কোনো স্থানীয় রানটাইম নেই, এবং সিস্টেমের llama-server (%@) পাওয়া যায়নি।</translation>
+    </message>
 </context>
 </TS>

@@ -1051,5 +1051,13 @@
         <source>%@/秒 · 剩余约 %lld 分钟</source>
         <translation>%@/s · zbývá asi %lld min</translation>
     </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>Přeformulování potřebuje místní model, který lze spustit: nejprve stáhněte nebo importujte model Hy-MT2 Q4.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>Přeformulování potřebuje místní model, který lze spustit: tato instalace nemá místní běhové prostředí a systémový llama-server (%@) nebyl nalezen.</translation>
+    </message>
 </context>
 </TS>

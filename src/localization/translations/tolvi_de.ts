@@ -1051,5 +1051,13 @@
         <source>%@/秒 · 剩余约 %lld 分钟</source>
         <translation>%@/s · noch etwa %lld Min.</translation>
     </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>Zum Umformulieren wird ein lokales Modell benötigt, das hier laufen kann: Laden Sie zuerst das Hy-MT2-Q4-Modell herunter oder importieren Sie es.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>Zum Umformulieren wird ein lokales Modell benötigt, das hier laufen kann: Diese Installation enthält keine lokale Laufzeitumgebung, und der llama-server des Systems (%@) wurde nicht gefunden.</translation>
+    </message>
 </context>
 </TS>

@@ -1051,5 +1051,13 @@
         <source>%@/秒 · 剩余约 %lld 分钟</source>
         <translation>%@/s · about %lld min left</translation>
     </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>Rephrasing needs a local model that can run here: download or import the Hy-MT2 Q4 model first.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>Rephrasing needs a local model that can run here: this installation has no local runtime, and the system's llama-server (%@) was not found.</translation>
+    </message>
 </context>
 </TS>

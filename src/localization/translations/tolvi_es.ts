@@ -1051,5 +1051,13 @@
         <source>%@/秒 · 剩余约 %lld 分钟</source>
         <translation>%@/s · quedan unos %lld min</translation>
     </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>Para reformular se necesita un modelo local que pueda ejecutarse: primero descargue o importe el modelo Hy-MT2 Q4.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>Para reformular se necesita un modelo local que pueda ejecutarse: esta instalación no incluye un entorno de ejecución local y no se encontró el llama-server del sistema (%@).</translation>
+    </message>
 </context>
 </TS>

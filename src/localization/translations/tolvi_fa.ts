@@ -1051,5 +1051,13 @@
         <source>%@/秒 · 剩余约 %lld 分钟</source>
         <translation>%@/ثانیه · حدود %lld دقیقه مانده</translation>
     </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>بازنویسی به یک مدل محلی قابل اجرا نیاز دارد: ابتدا مدل Hy-MT2 Q4 را دانلود یا وارد کنید.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>بازنویسی به یک مدل محلی قابل اجرا نیاز دارد: این نصب محیط اجرای محلی ندارد و llama-server سیستم (%@) پیدا نشد.</translation>
+    </message>
 </context>
 </TS>

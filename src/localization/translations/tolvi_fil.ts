@@ -1051,5 +1051,13 @@
         <source>%@/秒 · 剩余约 %lld 分钟</source>
         <translation>%@/s · mga %lld minuto pa</translation>
     </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>Kailangan ng muling pagsulat ang isang lokal na modelong tatakbo rito: i-download o i-import muna ang modelong Hy-MT2 Q4.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>Kailangan ng muling pagsulat ang isang lokal na modelong tatakbo rito: walang lokal na runtime ang installation na ito, at hindi nakita ang llama-server ng system (%@).</translation>
+    </message>
 </context>
 </TS>

@@ -1051,5 +1051,13 @@
         <source>%@/秒 · 剩余约 %lld 分钟</source>
         <translation>%@/s · environ %lld min restantes</translation>
     </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>La reformulation nécessite un modèle local exécutable : téléchargez ou importez d'abord le modèle Hy-MT2 Q4.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>La reformulation nécessite un modèle local exécutable : cette installation n'inclut pas d'environnement d'exécution local, et le llama-server du système (%@) est introuvable.</translation>
+    </message>
 </context>
 </TS>

@@ -1051,5 +1051,13 @@
         <source>%@/秒 · 剩余约 %lld 分钟</source>
         <translation>%@/સે · લગભગ %lld મિનિટ બાકી</translation>
     </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>પુનર્લેખન માટે ચાલી શકે તેવું સ્થાનિક મોડેલ જોઈએ: પહેલાં Hy-MT2 Q4 મોડેલ ડાઉનલોડ કે આયાત કરો.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>પુનર્લેખન માટે ચાલી શકે તેવું સ્થાનિક મોડેલ જોઈએ: આ ઇન્સ્ટોલેશનમાં સ્થાનિક રનટાઇમ નથી, અને સિસ્ટમનું llama-server (%@) મળ્યું નથી.</translation>
+    </message>
 </context>
 </TS>

@@ -1051,5 +1051,13 @@
         <source>%@/秒 · 剩余约 %lld 分钟</source>
         <translation>%@/שנ׳ · נותרו כ־%lld דק׳</translation>
     </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>ניסוח מחדש דורש מודל מקומי שיכול לרוץ כאן: הורידו או ייבאו קודם את מודל Hy-MT2 Q4.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>ניסוח מחדש דורש מודל מקומי שיכול לרוץ כאן: התקנה זו אינה כוללת סביבת הרצה מקומית, וה־llama-server של המערכת (%@) לא נמצא.</translation>
+    </message>
 </context>
 </TS>

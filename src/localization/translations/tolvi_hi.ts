@@ -1051,5 +1051,13 @@
         <source>%@/秒 · 剩余约 %lld 分钟</source>
         <translation>%@/से · लगभग %lld मिनट बाकी</translation>
     </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>पुनर्लेखन के लिए चल सकने वाला स्थानीय मॉडल चाहिए: पहले Hy-MT2 Q4 मॉडल डाउनलोड या आयात करें।</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>पुनर्लेखन के लिए चल सकने वाला स्थानीय मॉडल चाहिए: इस इंस्टॉलेशन में कोई स्थानीय रनटाइम नहीं है, और सिस्टम का llama-server (%@) नहीं मिला।</translation>
+    </message>
 </context>
 </TS>

@@ -1051,5 +1051,13 @@
         <source>%@/秒 · 剩余约 %lld 分钟</source>
         <translation>%@/s · circa %lld min rimanenti</translation>
     </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>La riformulazione richiede un modello locale eseguibile: scarica o importa prima il modello Hy-MT2 Q4.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>La riformulazione richiede un modello locale eseguibile: questa installazione non include un runtime locale e il llama-server di sistema (%@) non è stato trovato.</translation>
+    </message>
 </context>
 </TS>

@@ -1051,5 +1051,13 @@
         <source>%@/秒 · 剩余约 %lld 分钟</source>
         <translation>%@/វិនាទី · នៅសល់ប្រហែល %lld នាទី</translation>
     </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>ការសរសេរឡើងវិញត្រូវការម៉ូដែលមូលដ្ឋានដែលអាចដំណើរការបាន៖ សូមទាញយក ឬនាំចូលម៉ូដែល Hy-MT2 Q4 ជាមុនសិន។</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>ការសរសេរឡើងវិញត្រូវការម៉ូដែលមូលដ្ឋានដែលអាចដំណើរការបាន៖ ការដំឡើងនេះមិនមានកម្មវិធីដំណើរការមូលដ្ឋានទេ ហើយរកមិនឃើញ llama-server របស់ប្រព័ន្ធ (%@)។</translation>
+    </message>
 </context>
 </TS>

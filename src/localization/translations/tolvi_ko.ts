@@ -1051,5 +1051,13 @@
         <source>%@/秒 · 剩余约 %lld 分钟</source>
         <translation>%@/초 · 약 %lld분 남음</translation>
     </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>바꿔 쓰기에는 여기서 실행할 수 있는 로컬 모델이 필요합니다. 먼저 Hy-MT2 Q4 모델을 다운로드하거나 가져오세요.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>바꿔 쓰기에는 여기서 실행할 수 있는 로컬 모델이 필요합니다. 이 설치에는 로컬 런타임이 없고, 시스템의 llama-server(%@)도 찾을 수 없습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -1051,5 +1051,13 @@
         <source>%@/秒 · 剩余约 %lld 分钟</source>
         <translation>%@/s · kira-kira %lld minit lagi</translation>
     </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>Penulisan semula memerlukan model setempat yang boleh dijalankan: muat turun atau import model Hy-MT2 Q4 dahulu.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>Penulisan semula memerlukan model setempat yang boleh dijalankan: pemasangan ini tidak menyertakan masa jalan setempat, dan llama-server sistem (%@) tidak ditemui.</translation>
+    </message>
 </context>
 </TS>

@@ -1051,5 +1051,13 @@
         <source>%@/秒 · 剩余约 %lld 分钟</source>
         <translation>%@/စက္ကန့် · %lld မိနစ်ခန့် ကျန်သည်</translation>
     </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>စာပြန်ရေးရန် ဤနေရာတွင် လည်ပတ်နိုင်သော စက်တွင်းမော်ဒယ် လိုအပ်သည်- Hy-MT2 Q4 မော်ဒယ်ကို အရင် ဒေါင်းလုဒ် သို့မဟုတ် တင်သွင်းပါ။</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>စာပြန်ရေးရန် ဤနေရာတွင် လည်ပတ်နိုင်သော စက်တွင်းမော်ဒယ် လိုအပ်သည်- ဤထည့်သွင်းမှုတွင် စက်တွင်း runtime မပါဝင်ဘဲ စနစ်၏ llama-server (%@) ကိုလည်း ရှာမတွေ့ပါ။</translation>
+    </message>
 </context>
 </TS>

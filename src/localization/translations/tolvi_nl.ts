@@ -1051,5 +1051,13 @@
         <source>%@/秒 · 剩余约 %lld 分钟</source>
         <translation>%@/s · nog ongeveer %lld min</translation>
     </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>Herformuleren vereist een lokaal model dat hier kan draaien: download of importeer eerst het Hy-MT2 Q4-model.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>Herformuleren vereist een lokaal model dat hier kan draaien: deze installatie heeft geen lokale runtime en de llama-server van het systeem (%@) is niet gevonden.</translation>
+    </message>
 </context>
 </TS>

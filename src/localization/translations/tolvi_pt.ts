@@ -1051,5 +1051,13 @@
         <source>%@/秒 · 剩余约 %lld 分钟</source>
         <translation>%@/s · faltam cerca de %lld min</translation>
     </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>A reformulação precisa de um modelo local que possa ser executado: transfira ou importe primeiro o modelo Hy-MT2 Q4.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>A reformulação precisa de um modelo local que possa ser executado: esta instalação não inclui um ambiente de execução local e o llama-server do sistema (%@) não foi encontrado.</translation>
+    </message>
 </context>
 </TS>

@@ -1051,5 +1051,13 @@
         <source>%@/秒 · 剩余约 %lld 分钟</source>
         <translation>%@/с · осталось около %lld мин</translation>
     </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>Для перефразирования нужна локальная модель, которую можно запустить: сначала загрузите или импортируйте модель Hy-MT2 Q4.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>Для перефразирования нужна локальная модель, которую можно запустить: в этой установке нет локальной среды выполнения, а системный llama-server (%@) не найден.</translation>
+    </message>
 </context>
 </TS>

@@ -1051,5 +1051,13 @@
         <source>%@/秒 · 剩余约 %lld 分钟</source>
         <translation>%@/வி · சுமார் %lld நிமிடங்கள் உள்ளன</translation>
     </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>மாற்றி எழுத இங்கே இயங்கக்கூடிய உள்ளூர் மாதிரி தேவை: முதலில் Hy-MT2 Q4 மாதிரியைப் பதிவிறக்கவும் அல்லது இறக்குமதி செய்யவும்.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>மாற்றி எழுத இங்கே இயங்கக்கூடிய உள்ளூர் மாதிரி தேவை: இந்த நிறுவலில் உள்ளூர் இயக்கச்சூழல் இல்லை, கணினியின் llama-server (%@) கிடைக்கவில்லை.</translation>
+    </message>
 </context>
 </TS>

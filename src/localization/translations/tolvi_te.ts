@@ -1051,5 +1051,13 @@
         <source>%@/秒 · 剩余约 %lld 分钟</source>
         <translation>%@/సె · సుమారు %lld నిమిషాలు మిగిలాయి</translation>
     </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>తిరిగి రాయడానికి ఇక్కడ నడవగల స్థానిక మోడల్ కావాలి: ముందుగా Hy-MT2 Q4 మోడల్‌ను డౌన్‌లోడ్ లేదా దిగుమతి చేయండి.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>తిరిగి రాయడానికి ఇక్కడ నడవగల స్థానిక మోడల్ కావాలి: ఈ ఇన్‌స్టాలేషన్‌లో స్థానిక రన్‌టైమ్ లేదు, సిస్టమ్ llama-server (%@) కూడా కనుగొనబడలేదు.</translation>
+    </message>
 </context>
 </TS>

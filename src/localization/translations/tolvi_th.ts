@@ -1051,5 +1051,13 @@
         <source>%@/秒 · 剩余约 %lld 分钟</source>
         <translation>%@/วินาที · เหลือประมาณ %lld นาที</translation>
     </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>การเรียบเรียงใหม่ต้องใช้โมเดลในเครื่องที่ทำงานได้: ดาวน์โหลดหรือนำเข้าโมเดล Hy-MT2 Q4 ก่อน</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>การเรียบเรียงใหม่ต้องใช้โมเดลในเครื่องที่ทำงานได้: การติดตั้งนี้ไม่มีรันไทม์ในเครื่อง และไม่พบ llama-server ของระบบ (%@)</translation>
+    </message>
 </context>
 </TS>

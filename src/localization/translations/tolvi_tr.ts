@@ -1051,5 +1051,13 @@
         <source>%@/秒 · 剩余约 %lld 分钟</source>
         <translation>%@/sn · yaklaşık %lld dk kaldı</translation>
     </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>Yeniden yazmak için burada çalışabilen yerel bir model gerekir: önce Hy-MT2 Q4 modelini indirin veya içe aktarın.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>Yeniden yazmak için burada çalışabilen yerel bir model gerekir: bu kurulumda yerel çalışma ortamı yok ve sistemin llama-server'ı (%@) bulunamadı.</translation>
+    </message>
 </context>
 </TS>

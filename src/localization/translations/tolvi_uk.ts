@@ -1051,5 +1051,13 @@
         <source>%@/秒 · 剩余约 %lld 分钟</source>
         <translation>%@/с · залишилося близько %lld хв</translation>
     </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>Для перефразування потрібна локальна модель, яку можна запустити: спершу завантажте або імпортуйте модель Hy-MT2 Q4.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>Для перефразування потрібна локальна модель, яку можна запустити: у цьому встановленні немає локального середовища виконання, а системний llama-server (%@) не знайдено.</translation>
+    </message>
 </context>
 </TS>

@@ -1051,5 +1051,13 @@
         <source>%@/秒 · 剩余约 %lld 分钟</source>
         <translation>%@/سیکنڈ · تقریباً %lld منٹ باقی</translation>
     </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>دوبارہ تحریر کے لیے ایسا مقامی ماڈل درکار ہے جو یہاں چل سکے: پہلے Hy-MT2 Q4 ماڈل ڈاؤن لوڈ یا درآمد کریں۔</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>دوبارہ تحریر کے لیے ایسا مقامی ماڈل درکار ہے جو یہاں چل سکے: اس تنصیب میں مقامی رن ٹائم شامل نہیں، اور سسٹم کا llama-server (%@) نہیں ملا۔</translation>
+    </message>
 </context>
 </TS>

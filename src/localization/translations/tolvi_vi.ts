@@ -1051,5 +1051,13 @@
         <source>%@/秒 · 剩余约 %lld 分钟</source>
         <translation>%@/giây · còn khoảng %lld phút</translation>
     </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>Diễn đạt lại cần một mô hình cục bộ chạy được tại đây: hãy tải xuống hoặc nhập mô hình Hy-MT2 Q4 trước.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>Diễn đạt lại cần một mô hình cục bộ chạy được tại đây: bản cài đặt này không có môi trường chạy cục bộ, và không tìm thấy llama-server của hệ thống (%@).</translation>
+    </message>
 </context>
 </TS>

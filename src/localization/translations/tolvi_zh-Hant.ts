@@ -1051,5 +1051,13 @@
         <source>%@/秒 · 剩余约 %lld 分钟</source>
         <translation>%@/秒 · 剩餘約 %lld 分鐘</translation>
     </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>潤色需要可執行的本機模型：請先下載或匯入 Hy-MT2 Q4 模型。</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>潤色需要可執行的本機模型：此安裝未附帶本機執行環境，也沒有找到系統的 llama-server（%@）。</translation>
+    </message>
 </context>
 </TS>

@@ -201,10 +201,12 @@ QCoro::Task<void> ContentController::startupTask(KeepAlive keep, CancellationTok
     SelectedTextReader &reader = environment_.reader;
     try {
         runtime.refreshModels();
+        // The local model that ran last, or the only one there is.
         if (environment_.arguments.contains(QStringLiteral("--hymt")))
-            environment_.settings.setString(Key::translationEngine, runtime.currentModelAlias() == ModelAlias::q4
-                                                                        ? EngineIdentifier::hymtQ4
-                                                                        : EngineIdentifier::hymt);
+            environment_.settings.setString(Key::translationEngine,
+                                            runtime.currentModelAlias() == ModelAlias::q4 || !runtime.hasLightModel()
+                                                ? EngineIdentifier::hymtQ4
+                                                : EngineIdentifier::hymt);
         bool previous = co_await reader.refreshPermission();
         token.throwIfCancelled();
         if (isCompact_)
@@ -266,6 +268,14 @@ QCoro::Task<void> ContentController::captureTask(KeepAlive, CancellationToken to
     // A read that lost its source leaves the panel where it is.
     if (!cancelled && !isSourceChanged(failure) && onSelectionCaptured_)
         onSelectionCaptured_();
+}
+
+ContentController::RephraseBlock ContentController::rephraseBlock() const
+{
+    const RuntimeSettings &runtime = environment_.runtime;
+    if (runtime.localModelFor(selectedEngine()))
+        return RephraseBlock::none;
+    return runtime.hasQ4Model() ? RephraseBlock::noServer : RephraseBlock::noModel;
 }
 
 bool ContentController::q4ModelMissing()
@@ -398,16 +408,19 @@ void ContentController::rephrase()
         setStatus(downloadQ4First);
         return;
     }
+    // The system engine does not rephrase: a local model that can run here does it then.
+    const std::optional<QString> alias = environment_.runtime.localModelFor(selectedEngine());
+    if (!alias)
+        return;
     cancelSettingsChange();
-    // The system engine does not rephrase: the local 1.25-bit model does it then.
-    setActiveEngine(selectedEngine() == EngineIdentifier::hymtQ4 ? EngineIdentifier::hymtQ4 : EngineIdentifier::hymt);
+    setActiveEngine(*alias == ModelAlias::q4 ? EngineIdentifier::hymtQ4 : EngineIdentifier::hymt);
     setResultIsRephrase(true);
     setReport(std::nullopt);
     setOutput(QString());
     setRunning(true);
     startLoading(LoadingPhase::preparing);
     const RephraseStyle style = Rephrasing::styleFromRawValue(rephraseStyle()).value_or(RephraseStyle::proofreading);
-    rephraseTask(shared_from_this(), HyMTTranslationEngine::modelAlias(activeEngine_), text_, style, lifetime_.token());
+    rephraseTask(shared_from_this(), *alias, text_, style, lifetime_.token());
 }
 
 QCoro::Task<void> ContentController::rephraseTask(KeepAlive, QString alias, QString text, RephraseStyle style,
@@ -485,10 +498,13 @@ QCoro::Task<void> ContentController::settingsChangeTask(KeepAlive, QString engin
             translate(false);
             co_return;
         }
-        // Nothing to translate yet: load the newly chosen model meanwhile.
+        // Nothing to translate yet: load the newly chosen model meanwhile, if one can run.
+        const std::optional<QString> alias = environment_.runtime.localModelFor(engine);
+        if (!alias)
+            co_return;
         warmingUp = true;
         setRunning(true);
-        co_await environment_.runtime.switchModel(HyMTTranslationEngine::modelAlias(engine), token);
+        co_await environment_.runtime.switchModel(*alias, token);
         setRunning(false);
     } catch (...) {
         failure = std::current_exception();

@@ -106,6 +106,9 @@ public:
     bool needsPermission() const;
     QString captureMethod() const;
     bool showsQ4Download() const;
+    // Why 润色 cannot run here, or none; changes with q4DownloadChanged and selectedEngineChanged.
+    enum class RephraseBlock { none, noModel, noServer };
+    RephraseBlock rephraseBlock() const;
     // The global shortcut and the tray item, which the selection panel's empty state
     // names as the way to bring it a selection.
     struct ShortcutState {

@@ -397,8 +397,24 @@ void ContentView::render()
         export_->setEnabled(state.hasReport() && !running);
     }
     setLabel(rephrase_, text("润色（实验性）"));
-    rephrase_->setEnabled(!busy && !blank);
-    setLabel(rephraseNote_, text("实验性润色：使用 Hy-MT2，请检查原意。"));
+    // Without a model that can run, the button says why, and the note says it to everyone.
+    QString unavailable;
+    switch (state.rephraseBlock()) {
+    case ContentController::RephraseBlock::none:
+        break;
+    case ContentController::RephraseBlock::noModel:
+        unavailable = text("润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。");
+        break;
+    case ContentController::RephraseBlock::noServer:
+        unavailable = AppLocalization::format(
+            QStringLiteral("润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。"),
+            {state.runtime().distributionServer()}, language);
+        break;
+    }
+    rephrase_->setEnabled(!busy && !blank && unavailable.isEmpty());
+    rephrase_->setToolTip(unavailable);
+    rephrase_->setAccessibleDescription(unavailable);
+    setLabel(rephraseNote_, unavailable.isEmpty() ? text("实验性润色：使用 Hy-MT2，请检查原意。") : unavailable);
 
     if (captureMethod_) {
         const QString method = state.captureMethod();

@@ -4,6 +4,7 @@
 #include "ContentFixture.h"
 
 #include "core/EngineIdentifiers.h"
+#include "localization/AppLocalization.h"
 #include "ui/translation/ContentView.h"
 
 #include "support/WidgetInspection.h"
@@ -206,6 +207,40 @@ TEST_F(ContentViewTest, TheQ4DownloadAppearsWhileItsModelIsMissing)
     packaged.installQ4Model(dataDirectory());
     runtimeSettings().refreshModels();
     EXPECT_FALSE(named<QWidget>(window, QStringLiteral("下载模型（1.13 GB）"))->isVisible());
+}
+
+// Without a packaged light model, 润色 runs on the Q4 model; with no model that can run
+// it is disabled and says why, to the eye and to a screen reader.
+TEST_F(ContentViewTest, RephrasingIsDisabledWithItsReasonWhenNoModelCanRun)
+{
+    useRuntimeWithoutLightModel(false);
+    const QString reason = QStringLiteral("润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。");
+    for (const bool compact : {false, true}) {
+        ContentView &window = show(compact);
+        window.controller().setText(QStringLiteral("Good morning"));
+        auto *rephrase = named<QAbstractButton>(window, QStringLiteral("润色（实验性）"));
+        ASSERT_TRUE(rephrase);
+        EXPECT_FALSE(rephrase->isEnabled());
+        EXPECT_EQ(rephrase->toolTip(), reason);
+        EXPECT_EQ(rephrase->accessibleDescription(), reason);
+        EXPECT_TRUE(named<QLabel>(window, reason)->isVisible());
+        picture(compact ? QStringLiteral("compact-rephrase-unavailable") : QStringLiteral("full-rephrase-unavailable"));
+        view.reset();
+    }
+
+    // In the interface language, and enabled once the Q4 model is there.
+    settings.setString(Key::interfaceLanguage, QStringLiteral("de"));
+    ContentView &window = show(false);
+    window.controller().setText(QStringLiteral("Good morning"));
+    auto *rephrase = named<QAbstractButton>(window, AppLocalization::text(QStringLiteral("润色（实验性）"), QStringLiteral("de")));
+    ASSERT_TRUE(rephrase);
+    EXPECT_EQ(rephrase->toolTip(), AppLocalization::text(reason, QStringLiteral("de")));
+    EXPECT_NE(rephrase->toolTip(), reason);
+    withoutLight->installQ4Model(dataDirectory());
+    runtimeSettings().refreshModels();
+    EXPECT_TRUE(rephrase->isEnabled());
+    EXPECT_EQ(rephrase->toolTip(), QString());
+    EXPECT_EQ(rephrase->accessibleDescription(), QString());
 }
 
 TEST_F(ContentViewTest, TheEmptyPanelSaysHowASelectionComesToIt)
