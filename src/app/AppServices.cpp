@@ -143,6 +143,11 @@ void AppServices::applyShortcut(const QString &choice)
                                                                                        : GlobalShortcut::Key::t);
     if (status != 0 && !platform_.shortcut.isOffered())
         setShortcutError(notOfferedMessage);
+    // Desktops keep Ctrl+Alt+T for the terminal: the other combination is the way out.
+    else if (status != 0 && platform_.shortcut.isHeldByAnother(status))
+        setShortcutError(choice == QLatin1String("space")
+                             ? QStringLiteral("桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。")
+                             : QStringLiteral("桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。"));
     else if (status != 0)
         setShortcutError(QStringLiteral("快捷键可能被其他应用占用（%1），请换一个。").arg(status));
 }

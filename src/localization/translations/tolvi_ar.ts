@@ -1059,5 +1059,13 @@
         <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
         <translation>تتطلب إعادة الصياغة نموذجًا محليًا قابلًا للتشغيل: هذا التثبيت لا يتضمن بيئة تشغيل محلية، ولم يُعثر على llama-server الخاص بالنظام (%@).</translation>
     </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>يستخدم سطح المكتب (أو تطبيق آخر) الاختصار Ctrl+Alt+T بالفعل، وكثير من أسطح المكتب تفتح به الطرفية. اختر Ctrl+Alt+مسافة بدلًا منه.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>يستخدم سطح المكتب (أو تطبيق آخر) الاختصار Ctrl+Alt+مسافة بالفعل. اختر Ctrl+Alt+T بدلًا منه.</translation>
+    </message>
 </context>
 </TS>

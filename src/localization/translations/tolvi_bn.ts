@@ -1059,5 +1059,13 @@
         <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
         <translation>পুনর্লিখনের জন্য চালানো যায় এমন একটি স্থানীয় মডেল দরকার: এই ইনস্টলেশনে কোনো স্থানীয় রানটাইম নেই, এবং সিস্টেমের llama-server (%@) পাওয়া যায়নি।</translation>
     </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>ডেস্কটপ (বা অন্য কোনো অ্যাপ) ইতিমধ্যে Ctrl+Alt+T ব্যবহার করছে; অনেক ডেস্কটপ এটি দিয়ে টার্মিনাল খোলে। এর বদলে Ctrl+Alt+স্পেস বেছে নিন।</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>ডেস্কটপ (বা অন্য কোনো অ্যাপ) ইতিমধ্যে Ctrl+Alt+স্পেস ব্যবহার করছে। এর বদলে Ctrl+Alt+T বেছে নিন।</translation>
+    </message>
 </context>
 </TS>

@@ -1059,5 +1059,13 @@
         <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
         <translation>Přeformulování potřebuje místní model, který lze spustit: tato instalace nemá místní běhové prostředí a systémový llama-server (%@) nebyl nalezen.</translation>
     </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>Zkratku Ctrl+Alt+T už používá pracovní prostředí (nebo jiná aplikace); mnohá prostředí jí otevírají terminál. Zvolte místo ní Ctrl+Alt+Mezerník.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>Zkratku Ctrl+Alt+Mezerník už používá pracovní prostředí (nebo jiná aplikace). Zvolte místo ní Ctrl+Alt+T.</translation>
+    </message>
 </context>
 </TS>

@@ -1059,5 +1059,13 @@
         <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
         <translation>Zum Umformulieren wird ein lokales Modell benötigt, das hier laufen kann: Diese Installation enthält keine lokale Laufzeitumgebung, und der llama-server des Systems (%@) wurde nicht gefunden.</translation>
     </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>Strg+Alt+T wird bereits vom Desktop (oder einer anderen Anwendung) verwendet; viele Desktops öffnen damit ein Terminal. Wählen Sie stattdessen Strg+Alt+Leertaste.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>Strg+Alt+Leertaste wird bereits vom Desktop (oder einer anderen Anwendung) verwendet. Wählen Sie stattdessen Strg+Alt+T.</translation>
+    </message>
 </context>
 </TS>

@@ -1059,5 +1059,13 @@
         <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
         <translation>Rephrasing needs a local model that can run here: this installation has no local runtime, and the system's llama-server (%@) was not found.</translation>
     </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>The desktop (or another application) already uses Ctrl+Alt+T; many desktops open a terminal with it. Choose Ctrl+Alt+Space instead.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>The desktop (or another application) already uses Ctrl+Alt+Space. Choose Ctrl+Alt+T instead.</translation>
+    </message>
 </context>
 </TS>

@@ -1059,5 +1059,13 @@
         <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
         <translation>Para reformular se necesita un modelo local que pueda ejecutarse: esta instalación no incluye un entorno de ejecución local y no se encontró el llama-server del sistema (%@).</translation>
     </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>El escritorio (u otra aplicación) ya usa Ctrl+Alt+T; muchos escritorios abren con él un terminal. Elija Ctrl+Alt+Espacio en su lugar.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>El escritorio (u otra aplicación) ya usa Ctrl+Alt+Espacio. Elija Ctrl+Alt+T en su lugar.</translation>
+    </message>
 </context>
 </TS>

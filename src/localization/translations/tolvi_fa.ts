@@ -1059,5 +1059,13 @@
         <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
         <translation>بازنویسی به یک مدل محلی قابل اجرا نیاز دارد: این نصب محیط اجرای محلی ندارد و llama-server سیستم (%@) پیدا نشد.</translation>
     </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>میزکار (یا برنامهٔ دیگری) از قبل از Ctrl+Alt+T استفاده می‌کند؛ بسیاری از میزکارها با آن پایانه را باز می‌کنند. به‌جای آن Ctrl+Alt+فاصله را انتخاب کنید.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>میزکار (یا برنامهٔ دیگری) از قبل از Ctrl+Alt+فاصله استفاده می‌کند. به‌جای آن Ctrl+Alt+T را انتخاب کنید.</translation>
+    </message>
 </context>
 </TS>

@@ -1059,5 +1059,13 @@
         <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
         <translation>Kailangan ng muling pagsulat ang isang lokal na modelong tatakbo rito: walang lokal na runtime ang installation na ito, at hindi nakita ang llama-server ng system (%@).</translation>
     </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>Ginagamit na ng desktop (o ng ibang app) ang Ctrl+Alt+T; maraming desktop ang nagbubukas ng terminal gamit ito. Piliin na lang ang Ctrl+Alt+Space.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>Ginagamit na ng desktop (o ng ibang app) ang Ctrl+Alt+Space. Piliin na lang ang Ctrl+Alt+T.</translation>
+    </message>
 </context>
 </TS>

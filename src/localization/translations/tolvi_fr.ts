@@ -1059,5 +1059,13 @@
         <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
         <translation>La reformulation nécessite un modèle local exécutable : cette installation n'inclut pas d'environnement d'exécution local, et le llama-server du système (%@) est introuvable.</translation>
     </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>Le bureau (ou une autre application) utilise déjà Ctrl+Alt+T ; de nombreux bureaux ouvrent un terminal avec ce raccourci. Choisissez plutôt Ctrl+Alt+Espace.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>Le bureau (ou une autre application) utilise déjà Ctrl+Alt+Espace. Choisissez plutôt Ctrl+Alt+T.</translation>
+    </message>
 </context>
 </TS>

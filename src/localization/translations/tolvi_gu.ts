@@ -1059,5 +1059,13 @@
         <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
         <translation>પુનર્લેખન માટે ચાલી શકે તેવું સ્થાનિક મોડેલ જોઈએ: આ ઇન્સ્ટોલેશનમાં સ્થાનિક રનટાઇમ નથી, અને સિસ્ટમનું llama-server (%@) મળ્યું નથી.</translation>
     </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>ડેસ્કટોપ (અથવા બીજી એપ) પહેલેથી Ctrl+Alt+T વાપરે છે; ઘણા ડેસ્કટોપ તેનાથી ટર્મિનલ ખોલે છે. તેના બદલે Ctrl+Alt+સ્પેસ પસંદ કરો.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>ડેસ્કટોપ (અથવા બીજી એપ) પહેલેથી Ctrl+Alt+સ્પેસ વાપરે છે. તેના બદલે Ctrl+Alt+T પસંદ કરો.</translation>
+    </message>
 </context>
 </TS>

@@ -1059,5 +1059,13 @@
         <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
         <translation>ניסוח מחדש דורש מודל מקומי שיכול לרוץ כאן: התקנה זו אינה כוללת סביבת הרצה מקומית, וה־llama-server של המערכת (%@) לא נמצא.</translation>
     </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>שולחן העבודה (או יישום אחר) כבר משתמש ב־Ctrl+Alt+T; שולחנות עבודה רבים פותחים בו מסוף. בחרו ב־Ctrl+Alt+רווח במקום.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>שולחן העבודה (או יישום אחר) כבר משתמש ב־Ctrl+Alt+רווח. בחרו ב־Ctrl+Alt+T במקום.</translation>
+    </message>
 </context>
 </TS>

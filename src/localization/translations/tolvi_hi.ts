@@ -1059,5 +1059,13 @@
         <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
         <translation>पुनर्लेखन के लिए चल सकने वाला स्थानीय मॉडल चाहिए: इस इंस्टॉलेशन में कोई स्थानीय रनटाइम नहीं है, और सिस्टम का llama-server (%@) नहीं मिला।</translation>
     </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>डेस्कटॉप (या कोई अन्य ऐप) पहले से Ctrl+Alt+T का उपयोग कर रहा है; कई डेस्कटॉप इससे टर्मिनल खोलते हैं। इसके बजाय Ctrl+Alt+स्पेस चुनें।</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>डेस्कटॉप (या कोई अन्य ऐप) पहले से Ctrl+Alt+स्पेस का उपयोग कर रहा है। इसके बजाय Ctrl+Alt+T चुनें।</translation>
+    </message>
 </context>
 </TS>

@@ -1059,5 +1059,13 @@
         <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
         <translation>La riformulazione richiede un modello locale eseguibile: questa installazione non include un runtime locale e il llama-server di sistema (%@) non è stato trovato.</translation>
     </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>Il desktop (o un'altra applicazione) usa già Ctrl+Alt+T; molti desktop aprono il terminale con questa combinazione. Scegli invece Ctrl+Alt+Spazio.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>Il desktop (o un'altra applicazione) usa già Ctrl+Alt+Spazio. Scegli invece Ctrl+Alt+T.</translation>
+    </message>
 </context>
 </TS>

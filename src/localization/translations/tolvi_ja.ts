@@ -1059,5 +1059,13 @@
         <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
         <translation>言い換えには、ここで実行できるローカルモデルが必要です。このインストールにはローカルランタイムが含まれておらず、システムの llama-server（%@）も見つかりませんでした。</translation>
     </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>Ctrl+Alt+T はデスクトップ（または別のアプリ）で既に使われています。多くのデスクトップではターミナルを開くキーです。代わりに Ctrl+Alt+スペース を選んでください。</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>Ctrl+Alt+スペース はデスクトップ（または別のアプリ）で既に使われています。代わりに Ctrl+Alt+T を選んでください。</translation>
+    </message>
 </context>
 </TS>

@@ -1059,5 +1059,13 @@
         <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
         <translation>ការសរសេរឡើងវិញត្រូវការម៉ូដែលមូលដ្ឋានដែលអាចដំណើរការបាន៖ ការដំឡើងនេះមិនមានកម្មវិធីដំណើរការមូលដ្ឋានទេ ហើយរកមិនឃើញ llama-server របស់ប្រព័ន្ធ (%@)។</translation>
     </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>ផ្ទៃតុ (ឬកម្មវិធីផ្សេង) កំពុងប្រើ Ctrl+Alt+T រួចហើយ; ផ្ទៃតុជាច្រើនប្រើវាដើម្បីបើកទែមីណាល់។ សូមជ្រើស Ctrl+Alt+ដកឃ្លា ជំនួសវិញ។</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>ផ្ទៃតុ (ឬកម្មវិធីផ្សេង) កំពុងប្រើ Ctrl+Alt+ដកឃ្លា រួចហើយ។ សូមជ្រើស Ctrl+Alt+T ជំនួសវិញ។</translation>
+    </message>
 </context>
 </TS>

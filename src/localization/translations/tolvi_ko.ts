@@ -1059,5 +1059,13 @@
         <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
         <translation>바꿔 쓰기에는 여기서 실행할 수 있는 로컬 모델이 필요합니다. 이 설치에는 로컬 런타임이 없고, 시스템의 llama-server(%@)도 찾을 수 없습니다.</translation>
     </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>데스크톱(또는 다른 앱)이 이미 Ctrl+Alt+T을(를) 사용하고 있습니다. 많은 데스크톱에서 터미널을 여는 키입니다. 대신 Ctrl+Alt+스페이스을(를) 선택하세요.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>데스크톱(또는 다른 앱)이 이미 Ctrl+Alt+스페이스을(를) 사용하고 있습니다. 대신 Ctrl+Alt+T을(를) 선택하세요.</translation>
+    </message>
 </context>
 </TS>

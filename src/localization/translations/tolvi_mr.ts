@@ -1059,5 +1059,13 @@
         <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
         <translation>पुनर्लेखनासाठी चालू शकणारे स्थानिक मॉडेल हवे: या इंस्टॉलेशनमध्ये स्थानिक रनटाइम नाही, आणि सिस्टमचा llama-server (%@) सापडला नाही.</translation>
     </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>डेस्कटॉप (किंवा दुसरे ॲप) आधीच Ctrl+Alt+T वापरत आहे; अनेक डेस्कटॉप याने टर्मिनल उघडतात. त्याऐवजी Ctrl+Alt+स्पेस निवडा.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>डेस्कटॉप (किंवा दुसरे ॲप) आधीच Ctrl+Alt+स्पेस वापरत आहे. त्याऐवजी Ctrl+Alt+T निवडा.</translation>
+    </message>
 </context>
 </TS>

@@ -1059,5 +1059,13 @@
         <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
         <translation>Penulisan semula memerlukan model setempat yang boleh dijalankan: pemasangan ini tidak menyertakan masa jalan setempat, dan llama-server sistem (%@) tidak ditemui.</translation>
     </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>Desktop (atau aplikasi lain) sudah menggunakan Ctrl+Alt+T; banyak desktop membuka terminal dengannya. Pilih Ctrl+Alt+Ruang sebagai ganti.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>Desktop (atau aplikasi lain) sudah menggunakan Ctrl+Alt+Ruang. Pilih Ctrl+Alt+T sebagai ganti.</translation>
+    </message>
 </context>
 </TS>

@@ -1059,5 +1059,13 @@
         <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
         <translation>စာပြန်ရေးရန် ဤနေရာတွင် လည်ပတ်နိုင်သော စက်တွင်းမော်ဒယ် လိုအပ်သည်- ဤထည့်သွင်းမှုတွင် စက်တွင်း runtime မပါဝင်ဘဲ စနစ်၏ llama-server (%@) ကိုလည်း ရှာမတွေ့ပါ။</translation>
     </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>ဒက်စ်တော့ (သို့မဟုတ် အခြားအက်ပ်) က Ctrl+Alt+T ကို သုံးနေပြီးဖြစ်သည်; ဒက်စ်တော့အများစုတွင် ၎င်းဖြင့် terminal ဖွင့်သည်။ ၎င်းအစား Ctrl+Alt+Space ကို ရွေးပါ။</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>ဒက်စ်တော့ (သို့မဟုတ် အခြားအက်ပ်) က Ctrl+Alt+Space ကို သုံးနေပြီးဖြစ်သည်။ ၎င်းအစား Ctrl+Alt+T ကို ရွေးပါ။</translation>
+    </message>
 </context>
 </TS>

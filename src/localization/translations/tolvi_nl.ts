@@ -1059,5 +1059,13 @@
         <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
         <translation>Herformuleren vereist een lokaal model dat hier kan draaien: deze installatie heeft geen lokale runtime en de llama-server van het systeem (%@) is niet gevonden.</translation>
     </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>De desktop (of een andere toepassing) gebruikt Ctrl+Alt+T al; veel desktops openen er een terminal mee. Kies in plaats daarvan Ctrl+Alt+Spatie.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>De desktop (of een andere toepassing) gebruikt Ctrl+Alt+Spatie al. Kies in plaats daarvan Ctrl+Alt+T.</translation>
+    </message>
 </context>
 </TS>

@@ -1059,5 +1059,13 @@
         <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
         <translation>Parafraza wymaga lokalnego modelu, który można tu uruchomić: ta instalacja nie ma lokalnego środowiska uruchomieniowego, a systemowego llama-server (%@) nie znaleziono.</translation>
     </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>Skrót Ctrl+Alt+T jest już używany przez pulpit (lub inną aplikację); wiele pulpitów otwiera nim terminal. Wybierz zamiast niego Ctrl+Alt+Spacja.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>Skrót Ctrl+Alt+Spacja jest już używany przez pulpit (lub inną aplikację). Wybierz zamiast niego Ctrl+Alt+T.</translation>
+    </message>
 </context>
 </TS>

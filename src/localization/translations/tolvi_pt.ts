@@ -1059,5 +1059,13 @@
         <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
         <translation>A reformulação precisa de um modelo local que possa ser executado: esta instalação não inclui um ambiente de execução local e o llama-server do sistema (%@) não foi encontrado.</translation>
     </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>O ambiente de trabalho (ou outra aplicação) já usa Ctrl+Alt+T; muitos ambientes abrem um terminal com este atalho. Escolha Ctrl+Alt+Espaço em alternativa.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>O ambiente de trabalho (ou outra aplicação) já usa Ctrl+Alt+Espaço. Escolha Ctrl+Alt+T em alternativa.</translation>
+    </message>
 </context>
 </TS>

@@ -1059,5 +1059,13 @@
         <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
         <translation>Для перефразирования нужна локальная модель, которую можно запустить: в этой установке нет локальной среды выполнения, а системный llama-server (%@) не найден.</translation>
     </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>Сочетание Ctrl+Alt+T уже занято рабочим столом (или другим приложением); во многих средах оно открывает терминал. Выберите вместо него Ctrl+Alt+Пробел.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>Сочетание Ctrl+Alt+Пробел уже занято рабочим столом (или другим приложением). Выберите вместо него Ctrl+Alt+T.</translation>
+    </message>
 </context>
 </TS>

@@ -1059,5 +1059,13 @@
         <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
         <translation>மாற்றி எழுத இங்கே இயங்கக்கூடிய உள்ளூர் மாதிரி தேவை: இந்த நிறுவலில் உள்ளூர் இயக்கச்சூழல் இல்லை, கணினியின் llama-server (%@) கிடைக்கவில்லை.</translation>
     </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>டெஸ்க்டாப் (அல்லது வேறு செயலி) ஏற்கெனவே Ctrl+Alt+T ஐப் பயன்படுத்துகிறது; பல டெஸ்க்டாப்கள் இதனால் முனையத்தைத் திறக்கின்றன. அதற்குப் பதிலாக Ctrl+Alt+ஸ்பேஸ் ஐத் தேர்ந்தெடுக்கவும்.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>டெஸ்க்டாப் (அல்லது வேறு செயலி) ஏற்கெனவே Ctrl+Alt+ஸ்பேஸ் ஐப் பயன்படுத்துகிறது. அதற்குப் பதிலாக Ctrl+Alt+T ஐத் தேர்ந்தெடுக்கவும்.</translation>
+    </message>
 </context>
 </TS>

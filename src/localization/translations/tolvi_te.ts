@@ -1059,5 +1059,13 @@
         <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
         <translation>తిరిగి రాయడానికి ఇక్కడ నడవగల స్థానిక మోడల్ కావాలి: ఈ ఇన్‌స్టాలేషన్‌లో స్థానిక రన్‌టైమ్ లేదు, సిస్టమ్ llama-server (%@) కూడా కనుగొనబడలేదు.</translation>
     </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>డెస్క్‌టాప్ (లేదా మరో యాప్) ఇప్పటికే Ctrl+Alt+Tను ఉపయోగిస్తోంది; చాలా డెస్క్‌టాప్‌లు దీనితో టెర్మినల్ తెరుస్తాయి. బదులుగా Ctrl+Alt+స్పేస్ను ఎంచుకోండి.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>డెస్క్‌టాప్ (లేదా మరో యాప్) ఇప్పటికే Ctrl+Alt+స్పేస్ను ఉపయోగిస్తోంది. బదులుగా Ctrl+Alt+Tను ఎంచుకోండి.</translation>
+    </message>
 </context>
 </TS>

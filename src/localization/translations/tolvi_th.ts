@@ -1059,5 +1059,13 @@
         <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
         <translation>การเรียบเรียงใหม่ต้องใช้โมเดลในเครื่องที่ทำงานได้: การติดตั้งนี้ไม่มีรันไทม์ในเครื่อง และไม่พบ llama-server ของระบบ (%@)</translation>
     </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>เดสก์ท็อป (หรือแอปอื่น) ใช้ Ctrl+Alt+T อยู่แล้ว เดสก์ท็อปหลายแบบใช้ปุ่มนี้เปิดเทอร์มินัล โปรดเลือก Ctrl+Alt+เว้นวรรค แทน</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>เดสก์ท็อป (หรือแอปอื่น) ใช้ Ctrl+Alt+เว้นวรรค อยู่แล้ว โปรดเลือก Ctrl+Alt+T แทน</translation>
+    </message>
 </context>
 </TS>

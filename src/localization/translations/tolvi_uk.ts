@@ -1059,5 +1059,13 @@
         <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
         <translation>Для перефразування потрібна локальна модель, яку можна запустити: у цьому встановленні немає локального середовища виконання, а системний llama-server (%@) не знайдено.</translation>
     </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>Сполучення Ctrl+Alt+T уже використовує стільниця (або інша програма); у багатьох середовищах воно відкриває термінал. Виберіть натомість Ctrl+Alt+Пробіл.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>Сполучення Ctrl+Alt+Пробіл уже використовує стільниця (або інша програма). Виберіть натомість Ctrl+Alt+T.</translation>
+    </message>
 </context>
 </TS>

@@ -1059,5 +1059,13 @@
         <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
         <translation>دوبارہ تحریر کے لیے ایسا مقامی ماڈل درکار ہے جو یہاں چل سکے: اس تنصیب میں مقامی رن ٹائم شامل نہیں، اور سسٹم کا llama-server (%@) نہیں ملا۔</translation>
     </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>ڈیسک ٹاپ (یا کوئی اور ایپ) پہلے سے Ctrl+Alt+T استعمال کر رہا ہے؛ بہت سے ڈیسک ٹاپ اس سے ٹرمینل کھولتے ہیں۔ اس کے بجائے Ctrl+Alt+اسپیس منتخب کریں۔</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>ڈیسک ٹاپ (یا کوئی اور ایپ) پہلے سے Ctrl+Alt+اسپیس استعمال کر رہا ہے۔ اس کے بجائے Ctrl+Alt+T منتخب کریں۔</translation>
+    </message>
 </context>
 </TS>

@@ -1059,5 +1059,13 @@
         <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
         <translation>Diễn đạt lại cần một mô hình cục bộ chạy được tại đây: bản cài đặt này không có môi trường chạy cục bộ, và không tìm thấy llama-server của hệ thống (%@).</translation>
     </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>Màn hình nền (hoặc ứng dụng khác) đã dùng Ctrl+Alt+T; nhiều môi trường dùng tổ hợp này để mở terminal. Hãy chọn Ctrl+Alt+Dấu cách thay thế.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>Màn hình nền (hoặc ứng dụng khác) đã dùng Ctrl+Alt+Dấu cách. Hãy chọn Ctrl+Alt+T thay thế.</translation>
+    </message>
 </context>
 </TS>

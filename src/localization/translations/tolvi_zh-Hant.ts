@@ -1059,5 +1059,13 @@
         <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
         <translation>潤色需要可執行的本機模型：此安裝未附帶本機執行環境，也沒有找到系統的 llama-server（%@）。</translation>
     </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>桌面（或其他應用程式）已在使用 Ctrl+Alt+T，許多桌面用它開啟終端機。請改用 Ctrl+Alt+Space。</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>桌面（或其他應用程式）已在使用 Ctrl+Alt+Space。請改用 Ctrl+Alt+T。</translation>
+    </message>
 </context>
 </TS>
