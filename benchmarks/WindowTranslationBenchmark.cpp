@@ -107,6 +107,7 @@ public:
     void openSettings() override {}
     QString shortcutError() const override { return {}; }
     QString shortcutBinding() const override { return {}; }
+    bool hasTrayItem() const override { return false; }
 };
 
 struct Setup {
