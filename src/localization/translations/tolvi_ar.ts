@@ -1067,5 +1067,21 @@
         <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
         <translation>يستخدم سطح المكتب (أو تطبيق آخر) الاختصار Ctrl+Alt+مسافة بالفعل. اختر Ctrl+Alt+T بدلًا منه.</translation>
     </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>لا تدعم ترجمة النظام دون اتصال (Apertium) اللغات المختارة. نزّل نموذج Hy-MT2 Q4 لتترجمها بالنموذج المحلي:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>لا تدعم ترجمة النظام دون اتصال (Apertium) اللغات المختارة. يستطيع النموذج المحلي Hy-MT2 Q4 ترجمتها:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>لا تدعم ترجمة النظام دون اتصال (Apertium) اللغات المختارة. اختر لغات تدعمها:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>الترجمة بالنموذج المحلي</translation>
+    </message>
 </context>
 </TS>

@@ -1067,5 +1067,21 @@
         <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
         <translation>ডেস্কটপ (বা অন্য কোনো অ্যাপ) ইতিমধ্যে Ctrl+Alt+স্পেস ব্যবহার করছে। এর বদলে Ctrl+Alt+T বেছে নিন।</translation>
     </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>সিস্টেম অফলাইন অনুবাদ (Apertium) নির্বাচিত ভাষাগুলি সমর্থন করে না। স্থানীয় মডেলে অনুবাদ করতে Hy-MT2 Q4 মডেলটি ডাউনলোড করুন:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>সিস্টেম অফলাইন অনুবাদ (Apertium) নির্বাচিত ভাষাগুলি সমর্থন করে না। স্থানীয় মডেল Hy-MT2 Q4 এগুলি অনুবাদ করতে পারে:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>সিস্টেম অফলাইন অনুবাদ (Apertium) নির্বাচিত ভাষাগুলি সমর্থন করে না। এটি যে ভাষাগুলি সমর্থন করে তা বেছে নিন:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>স্থানীয় মডেলে অনুবাদ করুন</translation>
+    </message>
 </context>
 </TS>

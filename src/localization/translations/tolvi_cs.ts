@@ -1067,5 +1067,21 @@
         <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
         <translation>Zkratku Ctrl+Alt+Mezerník už používá pracovní prostředí (nebo jiná aplikace). Zvolte místo ní Ctrl+Alt+T.</translation>
     </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>Systémový offline překlad (Apertium) zvolené jazyky nepodporuje. Stáhněte model Hy-MT2 Q4 a překládejte je místním modelem:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>Systémový offline překlad (Apertium) zvolené jazyky nepodporuje. Místní model Hy-MT2 Q4 je umí přeložit:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>Systémový offline překlad (Apertium) zvolené jazyky nepodporuje. Zvolte jazyky, které podporuje:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>Přeložit místním modelem</translation>
+    </message>
 </context>
 </TS>

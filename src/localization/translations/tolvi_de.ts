@@ -1067,5 +1067,21 @@
         <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
         <translation>Strg+Alt+Leertaste wird bereits vom Desktop (oder einer anderen Anwendung) verwendet. Wählen Sie stattdessen Strg+Alt+T.</translation>
     </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>Die Offline-Übersetzung des Systems (Apertium) unterstützt die gewählten Sprachen nicht. Laden Sie das Modell Hy-MT2 Q4 herunter, um sie mit dem lokalen Modell zu übersetzen:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>Die Offline-Übersetzung des Systems (Apertium) unterstützt die gewählten Sprachen nicht. Das lokale Modell Hy-MT2 Q4 kann sie übersetzen:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>Die Offline-Übersetzung des Systems (Apertium) unterstützt die gewählten Sprachen nicht. Wählen Sie Sprachen, die es unterstützt:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>Mit dem lokalen Modell übersetzen</translation>
+    </message>
 </context>
 </TS>

@@ -1067,5 +1067,21 @@
         <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
         <translation>El escritorio (u otra aplicación) ya usa Ctrl+Alt+Espacio. Elija Ctrl+Alt+T en su lugar.</translation>
     </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>La Traducción sin conexión del sistema (Apertium) no admite los idiomas elegidos. Descargue el modelo Hy-MT2 Q4 para traducirlos con el modelo local:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>La Traducción sin conexión del sistema (Apertium) no admite los idiomas elegidos. El modelo local Hy-MT2 Q4 puede traducirlos:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>La Traducción sin conexión del sistema (Apertium) no admite los idiomas elegidos. Elija idiomas que admita:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>Traducir con el modelo local</translation>
+    </message>
 </context>
 </TS>

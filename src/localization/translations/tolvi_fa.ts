@@ -1067,5 +1067,21 @@
         <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
         <translation>میزکار (یا برنامهٔ دیگری) از قبل از Ctrl+Alt+فاصله استفاده می‌کند. به‌جای آن Ctrl+Alt+T را انتخاب کنید.</translation>
     </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>ترجمهٔ آفلاین سیستم (Apertium) از زبان‌های انتخاب‌شده پشتیبانی نمی‌کند. مدل Hy-MT2 Q4 را دانلود کنید تا با مدل محلی ترجمه شوند:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>ترجمهٔ آفلاین سیستم (Apertium) از زبان‌های انتخاب‌شده پشتیبانی نمی‌کند. مدل محلی Hy-MT2 Q4 می‌تواند آن‌ها را ترجمه کند:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>ترجمهٔ آفلاین سیستم (Apertium) از زبان‌های انتخاب‌شده پشتیبانی نمی‌کند. زبان‌هایی را انتخاب کنید که پشتیبانی می‌کند:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>ترجمه با مدل محلی</translation>
+    </message>
 </context>
 </TS>

@@ -1067,5 +1067,21 @@
         <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
         <translation>Ginagamit na ng desktop (o ng ibang app) ang Ctrl+Alt+Space. Piliin na lang ang Ctrl+Alt+T.</translation>
     </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>Hindi sinusuportahan ng Offline na pagsasalin ng system (Apertium) ang mga napiling wika. I-download ang modelong Hy-MT2 Q4 para maisalin ang mga ito gamit ang lokal na modelo:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>Hindi sinusuportahan ng Offline na pagsasalin ng system (Apertium) ang mga napiling wika. Kayang isalin ng lokal na modelong Hy-MT2 Q4 ang mga ito:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>Hindi sinusuportahan ng Offline na pagsasalin ng system (Apertium) ang mga napiling wika. Pumili ng mga wikang sinusuportahan nito:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>Isalin gamit ang lokal na modelo</translation>
+    </message>
 </context>
 </TS>

@@ -1067,5 +1067,21 @@
         <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
         <translation>ડેસ્કટોપ (અથવા બીજી એપ) પહેલેથી Ctrl+Alt+સ્પેસ વાપરે છે. તેના બદલે Ctrl+Alt+T પસંદ કરો.</translation>
     </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>સિસ્ટમ ઑફલાઇન અનુવાદ (Apertium) પસંદ કરેલી ભાષાઓને સમર્થન આપતું નથી. સ્થાનિક મોડેલથી અનુવાદ કરવા Hy-MT2 Q4 મોડેલ ડાઉનલોડ કરો:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>સિસ્ટમ ઑફલાઇન અનુવાદ (Apertium) પસંદ કરેલી ભાષાઓને સમર્થન આપતું નથી. સ્થાનિક મોડેલ Hy-MT2 Q4 તેમનો અનુવાદ કરી શકે છે:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>સિસ્ટમ ઑફલાઇન અનુવાદ (Apertium) પસંદ કરેલી ભાષાઓને સમર્થન આપતું નથી. તે સમર્થન આપે તે ભાષાઓ પસંદ કરો:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>સ્થાનિક મોડેલથી અનુવાદ કરો</translation>
+    </message>
 </context>
 </TS>

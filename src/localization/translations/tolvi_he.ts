@@ -1067,5 +1067,21 @@
         <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
         <translation>שולחן העבודה (או יישום אחר) כבר משתמש ב־Ctrl+Alt+רווח. בחרו ב־Ctrl+Alt+T במקום.</translation>
     </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>תרגום לא מקוון של המערכת (Apertium) אינו תומך בשפות שנבחרו. הורידו את מודל Hy-MT2 Q4 כדי לתרגם אותן במודל המקומי:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>תרגום לא מקוון של המערכת (Apertium) אינו תומך בשפות שנבחרו. המודל המקומי Hy-MT2 Q4 יכול לתרגם אותן:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>תרגום לא מקוון של המערכת (Apertium) אינו תומך בשפות שנבחרו. בחרו שפות שהוא תומך בהן:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>תרגום במודל המקומי</translation>
+    </message>
 </context>
 </TS>

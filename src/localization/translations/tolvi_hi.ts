@@ -1067,5 +1067,21 @@
         <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
         <translation>डेस्कटॉप (या कोई अन्य ऐप) पहले से Ctrl+Alt+स्पेस का उपयोग कर रहा है। इसके बजाय Ctrl+Alt+T चुनें।</translation>
     </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>सिस्टम ऑफ़लाइन अनुवाद (Apertium) चुनी गई भाषाओं का समर्थन नहीं करता। स्थानीय मॉडल से अनुवाद के लिए Hy-MT2 Q4 मॉडल डाउनलोड करें:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>सिस्टम ऑफ़लाइन अनुवाद (Apertium) चुनी गई भाषाओं का समर्थन नहीं करता। स्थानीय मॉडल Hy-MT2 Q4 इनका अनुवाद कर सकता है:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>सिस्टम ऑफ़लाइन अनुवाद (Apertium) चुनी गई भाषाओं का समर्थन नहीं करता। ऐसी भाषाएँ चुनें जिनका यह समर्थन करता है:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>स्थानीय मॉडल से अनुवाद करें</translation>
+    </message>
 </context>
 </TS>

@@ -1067,5 +1067,21 @@
         <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
         <translation>Desktop (atau aplikasi lain) sudah memakai Ctrl+Alt+Spasi. Pilih Ctrl+Alt+T sebagai gantinya.</translation>
     </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>Terjemahan luring sistem (Apertium) tidak mendukung bahasa yang dipilih. Unduh model Hy-MT2 Q4 untuk menerjemahkannya dengan model lokal:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>Terjemahan luring sistem (Apertium) tidak mendukung bahasa yang dipilih. Model lokal Hy-MT2 Q4 dapat menerjemahkannya:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>Terjemahan luring sistem (Apertium) tidak mendukung bahasa yang dipilih. Pilih bahasa yang didukungnya:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>Terjemahkan dengan model lokal</translation>
+    </message>
 </context>
 </TS>

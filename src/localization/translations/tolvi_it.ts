@@ -1067,5 +1067,21 @@
         <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
         <translation>Il desktop (o un'altra applicazione) usa già Ctrl+Alt+Spazio. Scegli invece Ctrl+Alt+T.</translation>
     </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>Traduzione offline di sistema (Apertium) non supporta le lingue scelte. Scarica il modello Hy-MT2 Q4 per tradurle con il modello locale:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>Traduzione offline di sistema (Apertium) non supporta le lingue scelte. Il modello locale Hy-MT2 Q4 può tradurle:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>Traduzione offline di sistema (Apertium) non supporta le lingue scelte. Scegli lingue che supporta:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>Traduci con il modello locale</translation>
+    </message>
 </context>
 </TS>

@@ -1067,5 +1067,21 @@
         <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
         <translation>Ctrl+Alt+スペース はデスクトップ（または別のアプリ）で既に使われています。代わりに Ctrl+Alt+T を選んでください。</translation>
     </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>システムのオフライン翻訳（Apertium）は選択した言語に対応していません。Hy-MT2 Q4 モデルをダウンロードすると、ローカルモデルで翻訳できます：</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>システムのオフライン翻訳（Apertium）は選択した言語に対応していません。ローカルモデル Hy-MT2 Q4 なら翻訳できます：</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>システムのオフライン翻訳（Apertium）は選択した言語に対応していません。対応している言語を選んでください：</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>ローカルモデルで翻訳</translation>
+    </message>
 </context>
 </TS>

@@ -1067,5 +1067,21 @@
         <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
         <translation>ផ្ទៃតុ (ឬកម្មវិធីផ្សេង) កំពុងប្រើ Ctrl+Alt+ដកឃ្លា រួចហើយ។ សូមជ្រើស Ctrl+Alt+T ជំនួសវិញ។</translation>
     </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>ការបកប្រែក្រៅបណ្ដាញរបស់ប្រព័ន្ធ (Apertium) មិនគាំទ្រភាសាដែលបានជ្រើសរើសទេ។ ទាញយកម៉ូដែល Hy-MT2 Q4 ដើម្បីបកប្រែដោយម៉ូដែលមូលដ្ឋាន៖</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>ការបកប្រែក្រៅបណ្ដាញរបស់ប្រព័ន្ធ (Apertium) មិនគាំទ្រភាសាដែលបានជ្រើសរើសទេ។ ម៉ូដែលមូលដ្ឋាន Hy-MT2 Q4 អាចបកប្រែបាន៖</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>ការបកប្រែក្រៅបណ្ដាញរបស់ប្រព័ន្ធ (Apertium) មិនគាំទ្រភាសាដែលបានជ្រើសរើសទេ។ ជ្រើសរើសភាសាដែលវាគាំទ្រ៖</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>បកប្រែដោយម៉ូដែលមូលដ្ឋាន</translation>
+    </message>
 </context>
 </TS>

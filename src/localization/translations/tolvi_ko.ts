@@ -1067,5 +1067,21 @@
         <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
         <translation>데스크톱(또는 다른 앱)이 이미 Ctrl+Alt+스페이스을(를) 사용하고 있습니다. 대신 Ctrl+Alt+T을(를) 선택하세요.</translation>
     </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>시스템 오프라인 번역(Apertium)은(는) 선택한 언어를 지원하지 않습니다. Hy-MT2 Q4 모델을 다운로드하면 로컬 모델로 번역할 수 있습니다:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>시스템 오프라인 번역(Apertium)은(는) 선택한 언어를 지원하지 않습니다. 로컬 모델 Hy-MT2 Q4로 번역할 수 있습니다:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>시스템 오프라인 번역(Apertium)은(는) 선택한 언어를 지원하지 않습니다. 지원하는 언어를 선택하세요:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>로컬 모델로 번역</translation>
+    </message>
 </context>
 </TS>

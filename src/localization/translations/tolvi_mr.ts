@@ -1067,5 +1067,21 @@
         <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
         <translation>डेस्कटॉप (किंवा दुसरे ॲप) आधीच Ctrl+Alt+स्पेस वापरत आहे. त्याऐवजी Ctrl+Alt+T निवडा.</translation>
     </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>सिस्टम ऑफलाइन भाषांतर (Apertium) निवडलेल्या भाषांना समर्थन देत नाही. स्थानिक मॉडेलने भाषांतर करण्यासाठी Hy-MT2 Q4 मॉडेल डाउनलोड करा:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>सिस्टम ऑफलाइन भाषांतर (Apertium) निवडलेल्या भाषांना समर्थन देत नाही. स्थानिक मॉडेल Hy-MT2 Q4 त्यांचे भाषांतर करू शकते:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>सिस्टम ऑफलाइन भाषांतर (Apertium) निवडलेल्या भाषांना समर्थन देत नाही. ते समर्थन देते अशा भाषा निवडा:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>स्थानिक मॉडेलने भाषांतर करा</translation>
+    </message>
 </context>
 </TS>

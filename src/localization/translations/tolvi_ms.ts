@@ -1067,5 +1067,21 @@
         <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
         <translation>Desktop (atau aplikasi lain) sudah menggunakan Ctrl+Alt+Ruang. Pilih Ctrl+Alt+T sebagai ganti.</translation>
     </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>Terjemahan luar talian sistem (Apertium) tidak menyokong bahasa yang dipilih. Muat turun model Hy-MT2 Q4 untuk menterjemahkannya dengan model setempat:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>Terjemahan luar talian sistem (Apertium) tidak menyokong bahasa yang dipilih. Model setempat Hy-MT2 Q4 boleh menterjemahkannya:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>Terjemahan luar talian sistem (Apertium) tidak menyokong bahasa yang dipilih. Pilih bahasa yang disokongnya:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>Terjemah dengan model setempat</translation>
+    </message>
 </context>
 </TS>

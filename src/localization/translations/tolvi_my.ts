@@ -1067,5 +1067,21 @@
         <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
         <translation>ဒက်စ်တော့ (သို့မဟုတ် အခြားအက်ပ်) က Ctrl+Alt+Space ကို သုံးနေပြီးဖြစ်သည်။ ၎င်းအစား Ctrl+Alt+T ကို ရွေးပါ။</translation>
     </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>စနစ် အော့ဖ်လိုင်း ဘာသာပြန် (Apertium) သည် ရွေးထားသော ဘာသာစကားများကို မပံ့ပိုးပါ။ စက်တွင်းမော်ဒယ်ဖြင့် ဘာသာပြန်ရန် Hy-MT2 Q4 မော်ဒယ်ကို ဒေါင်းလုဒ်လုပ်ပါ-</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>စနစ် အော့ဖ်လိုင်း ဘာသာပြန် (Apertium) သည် ရွေးထားသော ဘာသာစကားများကို မပံ့ပိုးပါ။ စက်တွင်းမော်ဒယ် Hy-MT2 Q4 က ဘာသာပြန်နိုင်သည်-</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>စနစ် အော့ဖ်လိုင်း ဘာသာပြန် (Apertium) သည် ရွေးထားသော ဘာသာစကားများကို မပံ့ပိုးပါ။ ၎င်းပံ့ပိုးသော ဘာသာစကားများကို ရွေးပါ-</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>စက်တွင်းမော်ဒယ်ဖြင့် ဘာသာပြန်ရန်</translation>
+    </message>
 </context>
 </TS>

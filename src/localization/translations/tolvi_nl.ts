@@ -1067,5 +1067,21 @@
         <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
         <translation>De desktop (of een andere toepassing) gebruikt Ctrl+Alt+Spatie al. Kies in plaats daarvan Ctrl+Alt+T.</translation>
     </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>Offline systeemvertaling (Apertium) ondersteunt de gekozen talen niet. Download het model Hy-MT2 Q4 om ze met het lokale model te vertalen:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>Offline systeemvertaling (Apertium) ondersteunt de gekozen talen niet. Het lokale model Hy-MT2 Q4 kan ze vertalen:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>Offline systeemvertaling (Apertium) ondersteunt de gekozen talen niet. Kies talen die het ondersteunt:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>Vertalen met het lokale model</translation>
+    </message>
 </context>
 </TS>

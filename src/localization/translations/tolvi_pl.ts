@@ -1067,5 +1067,21 @@
         <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
         <translation>Skrót Ctrl+Alt+Spacja jest już używany przez pulpit (lub inną aplikację). Wybierz zamiast niego Ctrl+Alt+T.</translation>
     </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>Systemowe tłumaczenie offline (Apertium) nie obsługuje wybranych języków. Pobierz model Hy-MT2 Q4, aby tłumaczyć je modelem lokalnym:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>Systemowe tłumaczenie offline (Apertium) nie obsługuje wybranych języków. Model lokalny Hy-MT2 Q4 potrafi je przetłumaczyć:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>Systemowe tłumaczenie offline (Apertium) nie obsługuje wybranych języków. Wybierz języki, które obsługuje:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>Tłumacz modelem lokalnym</translation>
+    </message>
 </context>
 </TS>

@@ -1067,5 +1067,21 @@
         <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
         <translation>O ambiente de trabalho (ou outra aplicação) já usa Ctrl+Alt+Espaço. Escolha Ctrl+Alt+T em alternativa.</translation>
     </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>A Tradução off-line do sistema (Apertium) não suporta os idiomas escolhidos. Transfira o modelo Hy-MT2 Q4 para os traduzir com o modelo local:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>A Tradução off-line do sistema (Apertium) não suporta os idiomas escolhidos. O modelo local Hy-MT2 Q4 consegue traduzi-los:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>A Tradução off-line do sistema (Apertium) não suporta os idiomas escolhidos. Escolha idiomas que ela suporte:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>Traduzir com o modelo local</translation>
+    </message>
 </context>
 </TS>

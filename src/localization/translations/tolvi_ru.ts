@@ -1067,5 +1067,21 @@
         <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
         <translation>Сочетание Ctrl+Alt+Пробел уже занято рабочим столом (или другим приложением). Выберите вместо него Ctrl+Alt+T.</translation>
     </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>Системный офлайн-перевод (Apertium) не поддерживает выбранные языки. Загрузите модель Hy-MT2 Q4, чтобы переводить их локальной моделью:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>Системный офлайн-перевод (Apertium) не поддерживает выбранные языки. Локальная модель Hy-MT2 Q4 может их перевести:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>Системный офлайн-перевод (Apertium) не поддерживает выбранные языки. Выберите поддерживаемые языки:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>Перевести локальной моделью</translation>
+    </message>
 </context>
 </TS>

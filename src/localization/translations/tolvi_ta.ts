@@ -1067,5 +1067,21 @@
         <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
         <translation>டெஸ்க்டாப் (அல்லது வேறு செயலி) ஏற்கெனவே Ctrl+Alt+ஸ்பேஸ் ஐப் பயன்படுத்துகிறது. அதற்குப் பதிலாக Ctrl+Alt+T ஐத் தேர்ந்தெடுக்கவும்.</translation>
     </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>சிஸ்டம் ஆஃப்லைன் மொழிபெயர்ப்பு (Apertium) தேர்ந்தெடுத்த மொழிகளை ஆதரிக்காது. உள்ளூர் மாதிரியால் மொழிபெயர்க்க Hy-MT2 Q4 மாதிரியைப் பதிவிறக்கவும்:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>சிஸ்டம் ஆஃப்லைன் மொழிபெயர்ப்பு (Apertium) தேர்ந்தெடுத்த மொழிகளை ஆதரிக்காது. உள்ளூர் மாதிரி Hy-MT2 Q4 இவற்றை மொழிபெயர்க்கும்:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>சிஸ்டம் ஆஃப்லைன் மொழிபெயர்ப்பு (Apertium) தேர்ந்தெடுத்த மொழிகளை ஆதரிக்காது. அது ஆதரிக்கும் மொழிகளைத் தேர்ந்தெடுக்கவும்:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>உள்ளூர் மாதிரியால் மொழிபெயர்</translation>
+    </message>
 </context>
 </TS>

@@ -1067,5 +1067,21 @@
         <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
         <translation>డెస్క్‌టాప్ (లేదా మరో యాప్) ఇప్పటికే Ctrl+Alt+స్పేస్ను ఉపయోగిస్తోంది. బదులుగా Ctrl+Alt+Tను ఎంచుకోండి.</translation>
     </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>సిస్టమ్ ఆఫ్‌లైన్ అనువాదం (Apertium) ఎంచుకున్న భాషలకు మద్దతు ఇవ్వదు. స్థానిక మోడల్‌తో అనువదించడానికి Hy-MT2 Q4 మోడల్‌ను డౌన్‌లోడ్ చేయండి:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>సిస్టమ్ ఆఫ్‌లైన్ అనువాదం (Apertium) ఎంచుకున్న భాషలకు మద్దతు ఇవ్వదు. స్థానిక మోడల్ Hy-MT2 Q4 వీటిని అనువదించగలదు:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>సిస్టమ్ ఆఫ్‌లైన్ అనువాదం (Apertium) ఎంచుకున్న భాషలకు మద్దతు ఇవ్వదు. ఇది మద్దతిచ్చే భాషలను ఎంచుకోండి:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>స్థానిక మోడల్‌తో అనువదించు</translation>
+    </message>
 </context>
 </TS>

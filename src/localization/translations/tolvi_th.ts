@@ -1067,5 +1067,21 @@
         <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
         <translation>เดสก์ท็อป (หรือแอปอื่น) ใช้ Ctrl+Alt+เว้นวรรค อยู่แล้ว โปรดเลือก Ctrl+Alt+T แทน</translation>
     </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>การแปลออฟไลน์ของระบบ (Apertium) ไม่รองรับภาษาที่เลือก ดาวน์โหลดโมเดล Hy-MT2 Q4 เพื่อแปลด้วยโมเดลในเครื่อง:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>การแปลออฟไลน์ของระบบ (Apertium) ไม่รองรับภาษาที่เลือก โมเดลในเครื่อง Hy-MT2 Q4 แปลได้:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>การแปลออฟไลน์ของระบบ (Apertium) ไม่รองรับภาษาที่เลือก เลือกภาษาที่รองรับ:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>แปลด้วยโมเดลในเครื่อง</translation>
+    </message>
 </context>
 </TS>

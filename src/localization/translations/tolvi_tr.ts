@@ -1067,5 +1067,21 @@
         <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
         <translation>Ctrl+Alt+Boşluk zaten masaüstü (veya başka bir uygulama) tarafından kullanılıyor. Bunun yerine Ctrl+Alt+T seçin.</translation>
     </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>Sistemin Çevrimdışı Çevirisi (Apertium) seçilen dilleri desteklemiyor. Yerel modelle çevirmek için Hy-MT2 Q4 modelini indirin:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>Sistemin Çevrimdışı Çevirisi (Apertium) seçilen dilleri desteklemiyor. Yerel model Hy-MT2 Q4 bunları çevirebilir:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>Sistemin Çevrimdışı Çevirisi (Apertium) seçilen dilleri desteklemiyor. Desteklediği dilleri seçin:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>Yerel modelle çevir</translation>
+    </message>
 </context>
 </TS>

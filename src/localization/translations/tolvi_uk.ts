@@ -1067,5 +1067,21 @@
         <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
         <translation>Сполучення Ctrl+Alt+Пробіл уже використовує стільниця (або інша програма). Виберіть натомість Ctrl+Alt+T.</translation>
     </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>Системний офлайн-переклад (Apertium) не підтримує вибрані мови. Завантажте модель Hy-MT2 Q4, щоб перекладати їх локальною моделлю:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>Системний офлайн-переклад (Apertium) не підтримує вибрані мови. Локальна модель Hy-MT2 Q4 може їх перекласти:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>Системний офлайн-переклад (Apertium) не підтримує вибрані мови. Виберіть мови, які він підтримує:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>Перекласти локальною моделлю</translation>
+    </message>
 </context>
 </TS>

@@ -1067,5 +1067,21 @@
         <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
         <translation>ڈیسک ٹاپ (یا کوئی اور ایپ) پہلے سے Ctrl+Alt+اسپیس استعمال کر رہا ہے۔ اس کے بجائے Ctrl+Alt+T منتخب کریں۔</translation>
     </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>سسٹم کا آف لائن ترجمہ (Apertium) منتخب زبانوں کی معاونت نہیں کرتا۔ مقامی ماڈل سے ترجمے کے لیے Hy-MT2 Q4 ماڈل ڈاؤن لوڈ کریں:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>سسٹم کا آف لائن ترجمہ (Apertium) منتخب زبانوں کی معاونت نہیں کرتا۔ مقامی ماڈل Hy-MT2 Q4 ان کا ترجمہ کر سکتا ہے:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>سسٹم کا آف لائن ترجمہ (Apertium) منتخب زبانوں کی معاونت نہیں کرتا۔ وہ زبانیں منتخب کریں جن کی یہ معاونت کرتا ہے:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>مقامی ماڈل سے ترجمہ کریں</translation>
+    </message>
 </context>
 </TS>

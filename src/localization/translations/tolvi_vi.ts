@@ -1067,5 +1067,21 @@
         <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
         <translation>Màn hình nền (hoặc ứng dụng khác) đã dùng Ctrl+Alt+Dấu cách. Hãy chọn Ctrl+Alt+T thay thế.</translation>
     </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>Dịch ngoại tuyến của hệ thống (Apertium) không hỗ trợ các ngôn ngữ đã chọn. Tải xuống mô hình Hy-MT2 Q4 để dịch bằng mô hình cục bộ:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>Dịch ngoại tuyến của hệ thống (Apertium) không hỗ trợ các ngôn ngữ đã chọn. Mô hình cục bộ Hy-MT2 Q4 có thể dịch:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>Dịch ngoại tuyến của hệ thống (Apertium) không hỗ trợ các ngôn ngữ đã chọn. Hãy chọn ngôn ngữ mà nó hỗ trợ:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>Dịch bằng mô hình cục bộ</translation>
+    </message>
 </context>
 </TS>

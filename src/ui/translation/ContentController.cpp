@@ -143,8 +143,9 @@ QString ContentController::captureMethod() const
 bool ContentController::showsQ4Download() const
 {
     const RuntimeSettings &runtime = environment_.runtime;
-    return selectedEngine() == EngineIdentifier::hymtQ4
-        && (!runtime.hasQ4Model() || runtime.isDownloadingQ4() || runtime.q4VerificationFailed());
+    return (selectedEngine() == EngineIdentifier::hymtQ4
+            && (!runtime.hasQ4Model() || runtime.isDownloadingQ4() || runtime.q4VerificationFailed()))
+        || wayOut() == WayOut::downloadQ4;
 }
 
 void ContentController::setText(const QString &value)
@@ -276,6 +277,32 @@ ContentController::RephraseBlock ContentController::rephraseBlock() const
     if (runtime.localModelFor(selectedEngine()))
         return RephraseBlock::none;
     return runtime.hasQ4Model() ? RephraseBlock::noServer : RephraseBlock::noModel;
+}
+
+ContentController::WayOut ContentController::wayOut() const
+{
+    if (selectedEngine() != EngineIdentifier::system)
+        return WayOut::none;
+    const QList<TranslationLanguage> offered = languageOptions();
+    // Until the system engine's languages are known, nothing is known to be missing.
+    if (offered.isEmpty())
+        return WayOut::none;
+    const auto isOffered = [&offered](const QString &code) {
+        return std::any_of(offered.begin(), offered.end(),
+                           [&code](const TranslationLanguage &language) { return language.code == code; });
+    };
+    if ((source() == autoDetect || isOffered(source())) && isOffered(target()))
+        return WayOut::none;
+    const RuntimeSettings &runtime = environment_.runtime;
+    if (!runtime.hasQ4Model() || runtime.isDownloadingQ4())
+        return runtime.hasServer() ? WayOut::downloadQ4 : WayOut::chooseOfferedLanguages;
+    return runtime.hasServer() ? WayOut::useLocalEngine : WayOut::chooseOfferedLanguages;
+}
+
+void ContentController::useLocalEngine()
+{
+    if (wayOut() == WayOut::useLocalEngine)
+        setSelectedEngine(EngineIdentifier::hymtQ4);
 }
 
 bool ContentController::q4ModelMissing()

@@ -142,6 +142,65 @@ TEST_F(ContentControllerTest, WithoutTheQ4ModelNothingStarts)
     EXPECT_EQ(window->output(), QStringLiteral("[法语] Good morning"));
 }
 
+// English into Chinese, which the system engine cannot do: the window offers the Q4
+// model's download, once the model is there one click to the local engine, which then
+// translates; where no server can run the model, the system engine's own languages.
+TEST_F(ContentControllerTest, APairTheSystemEngineLacksHasAWayOut)
+{
+    using WayOut = ContentController::WayOut;
+    services.setCodes({QStringLiteral("en"), QStringLiteral("es")});
+    {
+        const auto window = make(false);
+        window->setText(QString());
+        EXPECT_EQ(window->wayOut(), WayOut::none);
+        settings.setString(Key::translationTarget, QStringLiteral("zh-Hans"));
+        EXPECT_EQ(window->wayOut(), WayOut::downloadQ4);
+        EXPECT_TRUE(window->showsQ4Download()) << "the download, in place";
+        window->useLocalEngine();
+        EXPECT_EQ(window->selectedEngine(), EngineIdentifier::system) << "no model to switch to yet";
+
+        packaged.installQ4Model(dataDirectory());
+        runtimeSettings().refreshModels();
+        EXPECT_EQ(window->wayOut(), WayOut::useLocalEngine);
+        EXPECT_FALSE(window->showsQ4Download());
+        window->setText(QStringLiteral("Good morning"));
+        window->useLocalEngine();
+        EXPECT_EQ(window->selectedEngine(), EngineIdentifier::hymtQ4);
+        EXPECT_EQ(window->wayOut(), WayOut::none);
+        ASSERT_TRUE(waitUntil([&] { return window->hasReport(); }, 30s)) << window->status().toStdString();
+        ASSERT_TRUE(waitIdle(*window));
+        EXPECT_TRUE(window->output().endsWith(QStringLiteral("Good morning"))) << window->output().toStdString();
+        EXPECT_EQ(window->report()->engine, HyMTTranslationEngine::displayName(ModelAlias::q4));
+
+        // A source the system engine lacks is no different; "auto" is always offered.
+        settings.setString(Key::translationEngine, EngineIdentifier::system);
+        settings.setString(Key::translationTarget, QStringLiteral("es"));
+        settings.setString(Key::translationSource, QStringLiteral("ja"));
+        EXPECT_EQ(window->wayOut(), WayOut::useLocalEngine);
+        settings.setString(Key::translationSource, QStringLiteral("auto"));
+        EXPECT_EQ(window->wayOut(), WayOut::none);
+        services.setCodes({});
+        settings.setString(Key::translationTarget, QStringLiteral("zh-Hans"));
+        EXPECT_EQ(window->wayOut(), WayOut::none) << "nothing is known to be missing before the languages are known";
+        ASSERT_TRUE(waitIdle(*window));
+        test::await(runtimeSettings().native().stop());
+    }
+
+    // No server to run the model: the system engine's languages are the way.
+    services.setCodes({QStringLiteral("en"), QStringLiteral("es")});
+    RuntimeSettingsConfiguration configuration =
+        test::runtimeSettingsFor(packaged, dataDirectory(), port, QUrl(QStringLiteral("http://127.0.0.1:1/q4")));
+    configuration.resources = data.filePath(QStringLiteral("no-packaged-runtime"));
+    configuration.distributionServer = data.filePath(QStringLiteral("no-llama-server"));
+    ASSERT_TRUE(test::closeAll(controllers));
+    runtime = std::make_unique<RuntimeSettings>(&network, configuration);
+    runtime->refreshModels();
+    const auto withoutServer = make(false);
+    EXPECT_EQ(withoutServer->wayOut(), WayOut::chooseOfferedLanguages);
+    withoutServer->useLocalEngine();
+    EXPECT_EQ(withoutServer->selectedEngine(), EngineIdentifier::system);
+}
+
 TEST_F(ContentControllerTest, LanguageOptionsFollowTheEngine)
 {
     const auto window = make(false);
