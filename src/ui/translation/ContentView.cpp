@@ -470,7 +470,11 @@ bool ContentView::event(QEvent *event)
 
 void ContentView::updateMinimumSize()
 {
-    setMinimumSize(usualMinimumSize().expandedTo(layout()->totalMinimumSize()));
+    QSize minimum = usualMinimumSize().expandedTo(layout()->totalMinimumSize());
+    // Wrapped texts (a way out, the download) need their lines at the window's width.
+    if (layout()->hasHeightForWidth())
+        minimum.setHeight(std::max(minimum.height(), layout()->minimumHeightForWidth(std::max(width(), minimum.width()))));
+    setMinimumSize(minimum);
 }
 
 QSize ContentView::usualMinimumSize() const
