@@ -43,6 +43,14 @@ std::optional<GlobalShortcut::Key> regionKey(const QString &choice)
     return choice == QLatin1String("o") ? GlobalShortcut::Key::o : GlobalShortcut::Key::r;
 }
 
+// Desktops keep Ctrl+Alt+T for the terminal: the other combination is the way out.
+QString selectionKeyHeld(const QString &choice)
+{
+    return choice == QLatin1String("space")
+               ? QStringLiteral("桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。")
+               : QStringLiteral("桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。");
+}
+
 } // namespace
 
 AppServices::AppServices(Platform platform, QStringList arguments, RuntimeSettingsConfiguration runtime, QObject *parent)
@@ -60,7 +68,7 @@ AppServices::AppServices(Platform platform, QStringList arguments, RuntimeSettin
 
     // The shortcuts are registered once the interface speaks its language.
     shortcut_ = std::make_unique<ShortcutRegistration>(platform_.shortcut, platform_.settings, Key::translationShortcut,
-                                                       selectionKey, selectionNotOffered);
+                                                       selectionKey, selectionNotOffered, selectionKeyHeld);
     regionShortcut_ = std::make_unique<ShortcutRegistration>(platform_.regionShortcut, platform_.settings,
                                                              Key::regionShortcut, regionKey, regionNotOffered);
     connect(shortcut_.get(), &ShortcutRegistration::errorChanged, this, &WindowServices::shortcutErrorChanged);

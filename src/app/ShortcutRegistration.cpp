@@ -3,7 +3,7 @@
 namespace tolvi {
 
 ShortcutRegistration::ShortcutRegistration(GlobalShortcut &shortcut, SettingsStore &settings,
-                                           SettingsStore::Key setting, Choice choice, QString notOffered,
+                                           SettingsStore::Key setting, Choice choice, QString notOffered, Held held,
                                            QObject *parent)
     : QObject(parent)
     , shortcut_(shortcut)
@@ -11,6 +11,7 @@ ShortcutRegistration::ShortcutRegistration(GlobalShortcut &shortcut, SettingsSto
     , setting_(setting)
     , choice_(std::move(choice))
     , notOffered_(std::move(notOffered))
+    , held_(std::move(held))
 {
     // A desktop that binds shortcuts itself answers later.
     connect(&shortcut_, &GlobalShortcut::offeredChanged, this, [this] {
@@ -67,9 +68,13 @@ void ShortcutRegistration::apply(const QString &value)
         return;
     }
     const int status = shortcut_.registerKey(*key);
-    if (status != 0 && !shortcut_.isOffered())
+    if (status == 0)
+        return;
+    if (!shortcut_.isOffered())
         setError(notOffered_);
-    else if (status != 0)
+    else if (const QString held = held_ && shortcut_.isHeldByAnother(status) ? held_(value) : QString(); !held.isEmpty())
+        setError(held);
+    else
         setError(QStringLiteral("快捷键可能被其他应用占用（%1），请换一个。").arg(status));
 }
 

@@ -19,10 +19,14 @@ public:
     // The key of a setting's value; none for "none".
     using Choice = std::function<std::optional<GlobalShortcut::Key>(const QString &value)>;
 
+    // The message (key) for a combination that the desktop or another client holds,
+    // which suggests the other choice; empty for the general message.
+    using Held = std::function<QString(const QString &value)>;
+
     // `notOffered`: the message (key) for desktops that give applications no global
     // shortcuts, which tells where to bind the command instead.
     ShortcutRegistration(GlobalShortcut &shortcut, SettingsStore &settings, SettingsStore::Key setting, Choice choice,
-                         QString notOffered, QObject *parent = nullptr);
+                         QString notOffered, Held held = {}, QObject *parent = nullptr);
 
     // The last problem, a message key; empty when there is none.
     const QString &error() const { return error_; }
@@ -50,6 +54,7 @@ private:
     SettingsStore::Key setting_;
     Choice choice_;
     QString notOffered_;
+    Held held_;
     bool handlerInstalled_ = false;
     QString error_;
 };

@@ -5,6 +5,7 @@
 #include "core/Worker.h"
 #include "localmodel/HyMTError.h"
 #include "localmodel/HyMTTranslationEngine.h"
+#include "runtime/DistributionServerVerification.h"
 #include "runtime/RuntimeStateFiles.h"
 
 #include <QDir>
@@ -18,6 +19,9 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr qint64 progressStep = 0xFFFFF;
+// The rate is measured over this much of the latest progress, once it spans a second.
+constexpr qint64 rateWindowMs = 10'000;
+constexpr qint64 rateMinimumSpanMs = 1'000;
 
 QUrl serverUrl(quint16 port)
 {
@@ -39,6 +43,7 @@ RuntimeSettings::RuntimeSettings(QNetworkAccessManager *network, RuntimeSettings
     , configuration_(std::move(configuration))
     , native_(configuration_.resources, configuration_.dataDirectory, configuration_.port, configuration_.expectations,
               configuration_.deadlines, configuration_.distributionServer)
+    , keptQ4Bytes_(Q4ModelDownload::keptBytes(modelsFolder()))
 {
 }
 
@@ -57,6 +62,29 @@ bool RuntimeSettings::hasQ4Model() const
 bool RuntimeSettings::hasLightModel() const
 {
     return native_.hasPackagedRuntime() && QFileInfo(native_.modelURL(configuration_.light)).isFile();
+}
+
+bool RuntimeSettings::hasServer() const
+{
+    if (hasPackagedRuntime())
+        return true;
+    try {
+        DistributionServerVerification::openTrusted(distributionServer());
+        return true;
+    } catch (const Error &) {
+        return false;
+    }
+}
+
+std::optional<QString> RuntimeSettings::localModelFor(const QString &engine) const
+{
+    if (engine == EngineIdentifier::hymtQ4)
+        return QString(ModelAlias::q4);
+    if (hasLightModel())
+        return QString(ModelAlias::light);
+    if (hasQ4Model() && hasServer())
+        return QString(ModelAlias::q4);
+    return std::nullopt;
 }
 
 bool RuntimeSettings::q4VerificationFailed() const
@@ -209,6 +237,7 @@ void RuntimeSettings::refreshModels()
             model.activeFilename = active;
         ModelLibrary::sortByName(all);
         setModels(all);
+        setKeptQ4Bytes(Q4ModelDownload::keptBytes(modelsFolder()));
     } catch (const Error &error) {
         setModels({});
         setError(error.description());
@@ -245,7 +274,13 @@ void RuntimeSettings::startQ4Download()
     q4Cancellation_.emplace();
     setBusy(true);
     setDownloadingQ4(true);
-    setDownloadedBytes(0);
+    // The kept bytes count from the start; the rate only from what arrives now.
+    q4BytesPerSecond_ = -1;
+    q4SecondsLeft_ = -1;
+    q4Clock_.start();
+    q4Samples_ = {{0, keptQ4Bytes_}};
+    downloadedBytes_ = keptQ4Bytes_;
+    Q_EMIT downloadedBytesChanged();
     setQ4DownloadMessage(QStringLiteral("正在下载模型…"));
     runQ4Download(id, q4Cancellation_->token());
 }
@@ -254,6 +289,15 @@ void RuntimeSettings::cancelQ4Download()
 {
     if (q4Cancellation_)
         q4Cancellation_->cancel();
+}
+
+void RuntimeSettings::discardKeptQ4Download()
+{
+    if (isDownloadingQ4_)
+        return;
+    if (Q4ModelDownload::discardKept(modelsFolder()) && !q4DownloadMessage_.isEmpty())
+        setQ4DownloadMessage(QStringLiteral("下载已取消，可重新下载。"));
+    refreshModels();
 }
 
 QCoro::Task<void> RuntimeSettings::runQ4Download(QUuid id, CancellationToken token)
@@ -270,7 +314,9 @@ QCoro::Task<void> RuntimeSettings::runQ4Download(QUuid id, CancellationToken tok
     if (!failure)
         setQ4DownloadMessage(QStringLiteral("模型已下载，可开始翻译。"));
     else if (isCancellation(failure))
-        setQ4DownloadMessage(QStringLiteral("下载已取消，可重新下载。"));
+        setQ4DownloadMessage(Q4ModelDownload::keptBytes(modelsFolder()) > 0
+                                 ? QStringLiteral("下载已暂停，已下载的部分已保留，可继续下载。")
+                                 : QStringLiteral("下载已取消，可重新下载。"));
     else
         setQ4DownloadMessage(describe(failure));
     setBusy(false);
@@ -302,8 +348,26 @@ void RuntimeSettings::onQ4Progress(const QUuid &id, qint64 total)
 {
     if (q4DownloadID_ != id || !isDownloadingQ4_ || isVerifyingQ4_)
         return;
-    if (total - downloadedBytes_ > progressStep || total == configuration_.q4Source.bytes)
+    // A server that ignored the range sends the file from its start again.
+    if (total < downloadedBytes_) {
+        q4Samples_ = {{q4Clock_.elapsed(), total}};
+        q4BytesPerSecond_ = -1;
+        q4SecondsLeft_ = -1;
         setDownloadedBytes(total);
+        return;
+    }
+    if (total - downloadedBytes_ <= progressStep && total != configuration_.q4Source.bytes)
+        return;
+    const qint64 now = q4Clock_.elapsed();
+    q4Samples_.append({now, total});
+    while (q4Samples_.size() > 2 && now - q4Samples_[1].first >= rateWindowMs)
+        q4Samples_.removeFirst();
+    const auto &[since, from] = q4Samples_.first();
+    if (now - since >= rateMinimumSpanMs && total > from) {
+        q4BytesPerSecond_ = (total - from) * 1000 / (now - since);
+        q4SecondsLeft_ = (configuration_.q4Source.bytes - total + q4BytesPerSecond_ - 1) / q4BytesPerSecond_;
+    }
+    setDownloadedBytes(total);
 }
 
 void RuntimeSettings::onQ4Verifying(const QUuid &id)
@@ -328,6 +392,7 @@ TOLVI_SETTER(setBusy, isBusy_, bool, isBusyChanged)
 TOLVI_SETTER(setError, error_, const QString &, errorChanged)
 TOLVI_SETTER(setModels, models_, const QList<LocalModelFile> &, modelsChanged)
 TOLVI_SETTER(setDownloadedBytes, downloadedBytes_, qint64, downloadedBytesChanged)
+TOLVI_SETTER(setKeptQ4Bytes, keptQ4Bytes_, qint64, keptQ4BytesChanged)
 TOLVI_SETTER(setDownloadingQ4, isDownloadingQ4_, bool, isDownloadingQ4Changed)
 TOLVI_SETTER(setVerifyingQ4, isVerifyingQ4_, bool, isVerifyingQ4Changed)
 TOLVI_SETTER(setQ4DownloadMessage, q4DownloadMessage_, const QString &, q4DownloadMessageChanged)

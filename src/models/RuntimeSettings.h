@@ -6,6 +6,7 @@
 #include "models/Q4ModelDownload.h"
 #include "runtime/NativeModelRuntime.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QUuid>
 
@@ -40,6 +41,9 @@ class RuntimeSettings final : public QObject {
     Q_PROPERTY(bool isBusy READ isBusy NOTIFY isBusyChanged)
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
     Q_PROPERTY(qint64 downloadedBytes READ downloadedBytes NOTIFY downloadedBytesChanged)
+    Q_PROPERTY(qint64 q4BytesPerSecond READ q4BytesPerSecond NOTIFY downloadedBytesChanged)
+    Q_PROPERTY(qint64 q4SecondsLeft READ q4SecondsLeft NOTIFY downloadedBytesChanged)
+    Q_PROPERTY(qint64 keptQ4Bytes READ keptQ4Bytes NOTIFY keptQ4BytesChanged)
     Q_PROPERTY(bool isDownloadingQ4 READ isDownloadingQ4 NOTIFY isDownloadingQ4Changed)
     Q_PROPERTY(bool isVerifyingQ4 READ isVerifyingQ4 NOTIFY isVerifyingQ4Changed)
     Q_PROPERTY(QString q4DownloadMessage READ q4DownloadMessage NOTIFY q4DownloadMessageChanged)
@@ -53,6 +57,12 @@ public:
     const QString &error() const { return error_; }
     const QList<LocalModelFile> &models() const { return models_; }
     qint64 downloadedBytes() const { return downloadedBytes_; }
+    // The transfer's rate over the last seconds, and the time left at that rate; -1
+    // until a rate is known.
+    qint64 q4BytesPerSecond() const { return q4BytesPerSecond_; }
+    qint64 q4SecondsLeft() const { return q4SecondsLeft_; }
+    // The bytes an interrupted or paused download kept, which the next one continues.
+    qint64 keptQ4Bytes() const { return keptQ4Bytes_; }
     bool isDownloadingQ4() const { return isDownloadingQ4_; }
     bool isVerifyingQ4() const { return isVerifyingQ4_; }
     const QString &q4DownloadMessage() const { return q4DownloadMessage_; }
@@ -63,6 +73,13 @@ public:
     // Whether the light model can run: it comes only inside a packaged runtime that has it.
     bool hasLightModel() const;
     const QString &distributionServer() const { return native_.distributionServer(); }
+    // Whether a server can run a model here: the packaged runtime, or the distribution's
+    // llama-server where only root can change it (its flags are checked when it starts).
+    bool hasServer() const;
+    // The model a local run for `engine` uses: the Q4 engine's own; for any other engine
+    // (rephrasing with the system engine too) the light model where it is packaged, else
+    // the Q4 model where it and a server are there; none when no model can run here.
+    std::optional<QString> localModelFor(const QString &engine) const;
     bool q4VerificationFailed() const;
     QString modelsFolder() const;
     // Where engines find the server this controller runs.
@@ -79,8 +96,12 @@ public:
     QCoro::Task<void> switchModel(QString alias, std::function<QCoro::Task<void>()> operation, CancellationToken token);
     void refreshModels();
     QCoro::Task<void> importModels(QStringList files);
+    // Starts the download, or continues the kept bytes.
     void startQ4Download();
+    // Stops the download and keeps what arrived for a later continuation.
     void cancelQ4Download();
+    // Throws the kept bytes away, when no download runs.
+    void discardKeptQ4Download();
 
 Q_SIGNALS:
     void statusChanged();
@@ -88,6 +109,7 @@ Q_SIGNALS:
     void errorChanged();
     void modelsChanged();
     void downloadedBytesChanged();
+    void keptQ4BytesChanged();
     void isDownloadingQ4Changed();
     void isVerifyingQ4Changed();
     void q4DownloadMessageChanged();
@@ -106,6 +128,7 @@ private:
     void setError(const QString &value);
     void setModels(const QList<LocalModelFile> &value);
     void setDownloadedBytes(qint64 value);
+    void setKeptQ4Bytes(qint64 value);
     void setDownloadingQ4(bool value);
     void setVerifyingQ4(bool value);
     void setQ4DownloadMessage(const QString &value);
@@ -118,6 +141,12 @@ private:
     QString error_;
     QList<LocalModelFile> models_;
     qint64 downloadedBytes_ = 0;
+    qint64 q4BytesPerSecond_ = -1;
+    qint64 q4SecondsLeft_ = -1;
+    // (milliseconds since the download started, bytes), the last seconds of progress.
+    QList<QPair<qint64, qint64>> q4Samples_;
+    QElapsedTimer q4Clock_;
+    qint64 keptQ4Bytes_ = 0;
     bool isDownloadingQ4_ = false;
     bool isVerifyingQ4_ = false;
     QString q4DownloadMessage_;

@@ -32,6 +32,13 @@ public:
     // The trigger the desktop bound, in its own words; empty where Tolvi takes the
     // combination itself.
     virtual QString boundTrigger() const { return {}; }
+    // Whether registerKey's failure `status` means that another client holds the
+    // combination: on a desktop, usually the desktop's own shortcut for it.
+    virtual bool isHeldByAnother(int status) const
+    {
+        Q_UNUSED(status);
+        return false;
+    }
 
 Q_SIGNALS:
     // The user pressed the shortcut. A desktop that lets applications raise windows only

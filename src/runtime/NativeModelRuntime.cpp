@@ -40,6 +40,8 @@ namespace {
 
 constexpr auto readinessPollInterval = 200ms;
 constexpr auto stopPollInterval = 50ms;
+// How long a server killed after the stop deadline may take to go.
+constexpr auto killDeadline = 5s;
 constexpr int probeTimeoutMs = 60'000;
 constexpr qint64 maximumProbeAnswerBytes = 4 << 20;
 constexpr auto processStartTimeout = 30s;
@@ -357,10 +359,18 @@ QCoro::Task<void> NativeModelRuntime::stop()
     if (process_) {
         if (process_->state() != QProcess::NotRunning)
             process_->terminate();
-        const auto deadline = std::chrono::steady_clock::now() + deadlines_.stop;
+        // A server that outlives the stop deadline is killed: reporting a failure while it
+        // keeps running would leave its memory and port taken with nothing to end it.
+        auto deadline = std::chrono::steady_clock::now() + deadlines_.stop;
+        bool killed = false;
         while (process_->state() != QProcess::NotRunning) {
-            if (std::chrono::steady_clock::now() >= deadline)
-                throw runtimeError(QStringLiteral("Local model did not stop. Quit Tolvi and try again."));
+            if (std::chrono::steady_clock::now() >= deadline) {
+                if (killed)
+                    throw runtimeError(QStringLiteral("Local model did not stop. Quit Tolvi and try again."));
+                process_->kill();
+                killed = true;
+                deadline = std::chrono::steady_clock::now() + killDeadline;
+            }
             co_await sleepFor(stopPollInterval, {});
         }
         process_.reset();

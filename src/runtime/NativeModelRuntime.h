@@ -58,7 +58,8 @@ public:
     // While the running profile's files are unchanged since the verification made for
     // it, a start of that profile reuses that verification instead of repeating it.
     QCoro::Task<void> start(NativeRuntimeProfile profile, CancellationToken token);
-    // Terminates the server (not cancellable) and releases the lock.
+    // Terminates the server (not cancellable), kills it when it is still there at the
+    // stop deadline, and releases the lock.
     QCoro::Task<void> stop();
     // Whether the server answers health "ok" and lists the profile's alias.
     QCoro::Task<bool> isReady(NativeRuntimeProfile profile, CancellationToken token);

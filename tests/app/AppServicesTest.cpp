@@ -65,6 +65,7 @@ public:
     void unregisterKey() override { registrations.append(QStringLiteral("-")); }
     bool isOffered() const override { return offered; }
     QString boundTrigger() const override { return trigger; }
+    bool isHeldByAnother(int status) const override { return status == heldStatus; }
 
     // What a desktop that binds shortcuts itself answers later.
     void answer(bool isOffered, const QString &bound)
@@ -79,6 +80,7 @@ public:
     bool offered = true;
     QString trigger;
     int registerStatus = 0;
+    int heldStatus = -1;
     QStringList registrations;
 };
 
@@ -163,6 +165,23 @@ TEST_F(AppServicesTest, RegistersTheStoredShortcutAndReportsItsProblems)
     EXPECT_EQ(app.shortcutError(), QString()) << "turning it off clears the problem";
     settings.setString(Key::translationShortcut, QStringLiteral("anything else"));
     EXPECT_EQ(shortcut.registrations.last(), QStringLiteral("t"));
+}
+
+// A combination another client holds (on X11: BadAccess, usually the desktop's own
+// shortcut) is named, and the other combination offered instead.
+TEST_F(AppServicesTest, ACombinationTheDesktopHoldsSuggestsTheOther)
+{
+    shortcut.registerStatus = 10;
+    shortcut.heldStatus = 10;
+    AppServices &app = make("translationShortcut=t\n");
+    EXPECT_EQ(app.shortcutError(),
+              QStringLiteral("桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。"));
+    settings.setString(Key::translationShortcut, QStringLiteral("space"));
+    EXPECT_EQ(app.shortcutError(), QStringLiteral("桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。"));
+    EXPECT_NE(AppLocalization::localizedMessage(app.shortcutError(), QStringLiteral("de")), app.shortcutError());
+    shortcut.registerStatus = 0;
+    settings.setString(Key::translationShortcut, QStringLiteral("t"));
+    EXPECT_EQ(app.shortcutError(), QString()) << "the other choice is taken";
 }
 
 TEST_F(AppServicesTest, WithoutAHandlerNoShortcutCanBeRegistered)

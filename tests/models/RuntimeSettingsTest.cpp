@@ -1,5 +1,6 @@
 #include "core/Error.h"
 #include "localmodel/HyMTError.h"
+#include "models/Q4ModelDownload.h"
 #include "models/RuntimeSettings.h"
 #include "runtime/DistributionServerError.h"
 
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 
@@ -240,26 +242,93 @@ TEST_F(RuntimeSettingsTest, RefreshingTheListRemovesWhatADeadRunLeftButNotARunni
     EXPECT_TRUE(settings.hasQ4Model());
 }
 
-TEST_F(RuntimeSettingsTest, CancellingTheDownloadDuringVerificationLeavesNothing)
+// A cancelled download keeps its bytes: the next one, in this run or after a restart,
+// continues them, unless the user discards them.
+TEST_F(RuntimeSettingsTest, ACancelledDownloadContinuesOrIsDiscarded)
 {
-    server.route(QStringLiteral("/q4"), test::FileServer::respond(200, QByteArray(packaged.q4().bytes, 'x')));
-    auto &settings = make();
-    QObject::connect(&settings, &RuntimeSettings::isVerifyingQ4Changed, [&] {
-        if (settings.isVerifyingQ4())
-            settings.cancelQ4Download();
+    QByteArray model = test::readFile(packaged.q4ModelSource());
+    model += QByteArray(4 * 1024 * 1024, 'q');
+    auto configuration = this->configuration();
+    configuration.q4Source = {server.url(QStringLiteral("/q4")), model.size(),
+                              QString::fromLatin1(QCryptographicHash::hash(model, QCryptographicHash::Sha256).toHex())};
+    test::FileServer::Route held = test::FileServer::file(model);
+    held.holdAfter = 2 * 1024 * 1024;
+    server.route(QStringLiteral("/q4"), held);
+    auto settings = std::make_unique<RuntimeSettings>(&network, configuration);
+    EXPECT_EQ(settings->keptQ4Bytes(), 0);
+    settings->startQ4Download();
+    // The file, not the progress, which moves in steps of a mebibyte.
+    ASSERT_TRUE(test::waitUntil([&] { return Q4ModelDownload::keptBytes(settings->modelsFolder()) == held.holdAfter; }));
+    settings->cancelQ4Download();
+    ASSERT_TRUE(test::waitUntil([&] { return !settings->isDownloadingQ4(); }));
+    EXPECT_EQ(settings->q4DownloadMessage(), QStringLiteral("下载已暂停，已下载的部分已保留，可继续下载。"));
+    EXPECT_EQ(settings->keptQ4Bytes(), held.holdAfter);
+    EXPECT_FALSE(settings->hasQ4Model());
+
+    // Tolvi starts again and continues where the download stopped.
+    settings = std::make_unique<RuntimeSettings>(&network, configuration);
+    EXPECT_EQ(settings->keptQ4Bytes(), held.holdAfter);
+    server.route(QStringLiteral("/q4"), test::FileServer::file(model));
+    QList<qint64> progress;
+    QObject::connect(settings.get(), &RuntimeSettings::downloadedBytesChanged,
+                     [&] { progress.append(settings->downloadedBytes()); });
+    settings->startQ4Download();
+    ASSERT_TRUE(test::waitUntil([&] { return !settings->isDownloadingQ4(); }));
+    EXPECT_EQ(settings->q4DownloadMessage(), QStringLiteral("模型已下载，可开始翻译。"));
+    EXPECT_TRUE(settings->hasQ4Model());
+    EXPECT_EQ(settings->keptQ4Bytes(), 0);
+    ASSERT_FALSE(progress.isEmpty());
+    EXPECT_EQ(progress.first(), held.holdAfter);
+    EXPECT_EQ(server.received().last().header("Range"), "bytes=" + QByteArray::number(held.holdAfter) + '-');
+
+    // Discarded, the kept bytes are gone and the next download starts from the beginning.
+    QFile::remove(QDir(settings->modelsFolder()).filePath(configuration.q4.filename));
+    server.route(QStringLiteral("/q4"), held);
+    settings->refreshModels();
+    settings->startQ4Download();
+    ASSERT_TRUE(test::waitUntil([&] { return Q4ModelDownload::keptBytes(settings->modelsFolder()) == held.holdAfter; }));
+    settings->discardKeptQ4Download();
+    EXPECT_EQ(settings->keptQ4Bytes(), 0) << "nothing is discarded while the download runs";
+    EXPECT_TRUE(QFileInfo::exists(Q4ModelDownload::partialFile(settings->modelsFolder())));
+    settings->cancelQ4Download();
+    ASSERT_TRUE(test::waitUntil([&] { return !settings->isDownloadingQ4(); }));
+    settings->discardKeptQ4Download();
+    EXPECT_EQ(settings->keptQ4Bytes(), 0);
+    EXPECT_EQ(settings->q4DownloadMessage(), QStringLiteral("下载已取消，可重新下载。"));
+    EXPECT_TRUE(QDir(settings->modelsFolder()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+TEST_F(RuntimeSettingsTest, TheProgressShowsTheRateAndTheTimeLeft)
+{
+    const QByteArray model = QByteArray(6 * 1024 * 1024, 'r');
+    auto configuration = this->configuration();
+    configuration.q4Source = {server.url(QStringLiteral("/q4")), model.size(),
+                              QString::fromLatin1(QCryptographicHash::hash(model, QCryptographicHash::Sha256).toHex())};
+    server.route(QStringLiteral("/q4"), test::FileServer::respond(200, model, -1, 20));
+    RuntimeSettings settings(&network, configuration);
+    EXPECT_EQ(settings.q4BytesPerSecond(), -1);
+    int measured = 0;
+    QObject::connect(&settings, &RuntimeSettings::downloadedBytesChanged, [&] {
+        if (settings.q4BytesPerSecond() < 0) {
+            EXPECT_EQ(settings.q4SecondsLeft(), -1);
+            return;
+        }
+        ++measured;
+        EXPECT_GT(settings.q4BytesPerSecond(), 0);
+        const qint64 left = model.size() - settings.downloadedBytes();
+        EXPECT_EQ(settings.q4SecondsLeft(), (left + settings.q4BytesPerSecond() - 1) / settings.q4BytesPerSecond());
     });
     settings.startQ4Download();
-    while (settings.isDownloadingQ4())
-        await(sleepFor(std::chrono::milliseconds(20), {}));
-    EXPECT_EQ(settings.q4DownloadMessage(), QStringLiteral("下载已取消，可重新下载。"));
-    EXPECT_FALSE(settings.isBusy());
-    EXPECT_FALSE(settings.isVerifyingQ4());
-    EXPECT_TRUE(QDir(settings.modelsFolder()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    ASSERT_TRUE(test::waitUntil([&] { return !settings.isDownloadingQ4(); }));
+    EXPECT_TRUE(settings.hasQ4Model());
+    EXPECT_GT(measured, 0) << "a transfer of several seconds has a rate";
 }
 
 TEST_F(RuntimeSettingsTest, OperationsWaitForOrSkipABusyController)
 {
-    server.route(QStringLiteral("/q4"), test::FileServer::respond(200, QByteArray(packaged.q4().bytes, 'x'), -1, 200));
+    test::FileServer::Route silent = test::FileServer::respond(200, QByteArray(packaged.q4().bytes, 'x'));
+    silent.holdAfter = 0;
+    server.route(QStringLiteral("/q4"), silent);
     auto &settings = make();
     settings.startQ4Download();
     ASSERT_TRUE(settings.isBusy());

@@ -94,7 +94,10 @@ TEST(GlobalShortcutX11, ACombinationHeldByAnotherClientIsRefusedWithNothingTaken
     ASSERT_EQ(other.grab(keysymT, XCB_MOD_MASK_LOCK), 0);
     X11GlobalShortcut shortcut;
     ASSERT_EQ(shortcut.installHandler(), 0);
-    EXPECT_EQ(shortcut.registerKey(Key::t), XCB_ACCESS) << "BadAccess";
+    const int status = shortcut.registerKey(Key::t);
+    EXPECT_EQ(status, XCB_ACCESS) << "BadAccess";
+    EXPECT_TRUE(shortcut.isHeldByAnother(status));
+    EXPECT_FALSE(shortcut.isHeldByAnother(XCB_MATCH));
     other.releaseAll();
     EXPECT_TRUE(other.canGrabEveryVariant(keysymT)) << "what Tolvi had taken was given back";
     other.releaseAll();

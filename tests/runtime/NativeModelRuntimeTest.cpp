@@ -531,18 +531,28 @@ protected:
     }
 };
 
-TEST_F(StubbornServerTest, AServerIgnoringTerminationMakesStopFailAndChangesNothing)
+// A server that survives the terminate request is killed at the stop deadline: a stop
+// that failed while the server kept running would leave its memory and port taken.
+TEST_F(StubbornServerTest, AServerIgnoringTerminationIsKilledAtTheStopDeadline)
 {
     auto &runtime = makeRuntime({120s, 500ms});
     start(packaged.light());
     const auto pid = runtime.processId();
-    EXPECT_EQ(runtimeMessage(runtime.stop()), QStringLiteral("Local model did not stop. Quit Tolvi and try again."));
-    EXPECT_TRUE(runtime.isRunning());
-    EXPECT_TRUE(runtime.holdsLock());
+    ASSERT_TRUE(pid);
+    const auto asked = std::chrono::steady_clock::now();
+    await(runtime.stop());
+    EXPECT_GE(std::chrono::steady_clock::now() - asked, 500ms) << "asked to terminate first";
+    EXPECT_FALSE(runtime.isRunning());
+    EXPECT_EQ(runtime.runningAlias(), std::nullopt);
+    EXPECT_FALSE(runtime.holdsLock());
+    EXPECT_NE(::kill(pid_t(*pid), 0), 0) << "the server is gone";
+
+    // And the runtime starts again.
+    start(packaged.light());
     EXPECT_EQ(runtime.runningAlias(), packaged.light().alias);
 
-    // Once it died, stop clears the exited process and releases the lock.
-    ::kill(pid_t(*pid), SIGKILL);
+    // A server that died keeps the lock until stop clears the exited process.
+    ::kill(pid_t(*runtime.processId()), SIGKILL);
     while (runtime.isRunning())
         await(sleepFor(20ms, {}));
     EXPECT_EQ(runtime.runningAlias(), std::nullopt);

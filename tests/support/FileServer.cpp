@@ -77,7 +77,7 @@ void FileServer::readRequest(QTcpSocket *socket)
     request.body = buffer.mid(headEnd + 4, length);
     socket->setProperty("answered", true);
     received_.append(request);
-    serve(socket, routes_.value(request.path, respond(404, "not found")));
+    serve(socket, routes_.value(request.path, respond(404, "not found")), request);
 }
 
 void FileServer::route(const QString &path, Route route)
@@ -93,14 +93,37 @@ QUrl FileServer::url(const QString &path) const
                     .arg(path));
 }
 
-void FileServer::serve(QTcpSocket *socket, const Route &route)
+void FileServer::serve(QTcpSocket *socket, const Route &route, const Request &request)
 {
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(route.status) + " Status\r\nContent-Length: "
-        + QByteArray::number(route.body.size()) + "\r\nConnection: close\r\n";
+    int status = route.status;
+    QByteArray body = route.body;
+    QByteArray contentRange;
+    const QByteArray range = request.header("Range");
+    if (route.ranges && range.startsWith("bytes=") && range.endsWith('-')) {
+        bool valid = false;
+        const qint64 first = range.mid(6).chopped(1).toLongLong(&valid);
+        if (valid && first < body.size()) {
+            status = 206;
+            contentRange = "bytes " + QByteArray::number(first) + '-' + QByteArray::number(body.size() - 1) + '/'
+                + QByteArray::number(body.size());
+            body = body.mid(first);
+        }
+    }
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + " Status\r\n";
+    if (route.announceLength)
+        head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    head += "Connection: close\r\n";
+    if (!contentRange.isEmpty())
+        head += "Content-Range: " + contentRange + "\r\n";
     for (const auto &[name, value] : route.headers)
         head += name + ": " + value + "\r\n";
     socket->write(head + "\r\n");
-    const QByteArray body = route.truncateAt >= 0 ? route.body.left(route.truncateAt) : route.body;
+    if (route.truncateAt >= 0)
+        body = body.left(route.truncateAt);
+    if (route.holdAfter >= 0) {
+        socket->write(body.left(route.holdAfter));
+        return;
+    }
     if (route.chunkDelayMs == 0) {
         socket->write(body);
         socket->disconnectFromHost();

@@ -15,7 +15,8 @@ namespace tolvi::test {
 
 // A small HTTP/1.1 server on a free loopback port, in the test's own process, that
 // answers each path as its route says: any status and headers, a redirect, a body cut
-// short, or a body sent slowly. It keeps the requests it received, bodies included.
+// short, sent slowly, held back, sent without its length, or the range a request asks
+// for. It keeps the requests it received, bodies included.
 class FileServer : public QObject {
 public:
     struct Request {
@@ -34,6 +35,10 @@ public:
         QList<QPair<QByteArray, QByteArray>> headers; // sent after Content-Length and Connection
         qint64 truncateAt = -1; // close the connection after this many body bytes
         int chunkDelayMs = 0;   // send the body in 64 KiB pieces this far apart
+        qint64 holdAfter = -1;  // after this many body bytes, send nothing more and keep the connection
+        bool announceLength = true; // without Content-Length, the body ends when the connection closes
+        // Answers "Range: bytes=N-" with 206, Content-Range and the body from N on.
+        bool ranges = false;
     };
 
     static Route respond(int status, QByteArray body, qint64 truncateAt = -1, int chunkDelayMs = 0)
@@ -43,6 +48,13 @@ public:
         route.body = std::move(body);
         route.truncateAt = truncateAt;
         route.chunkDelayMs = chunkDelayMs;
+        return route;
+    }
+    // A file served in full or from the byte a range request asks for.
+    static Route file(QByteArray body)
+    {
+        Route route = respond(200, std::move(body));
+        route.ranges = true;
         return route;
     }
     static Route redirectTo(const QUrl &location)
@@ -69,7 +81,7 @@ protected:
 
 private:
     void readRequest(QTcpSocket *socket);
-    void serve(QTcpSocket *socket, const Route &route);
+    void serve(QTcpSocket *socket, const Route &route, const Request &request);
 
     std::unique_ptr<QTcpServer> server_;
     QString scheme_;

@@ -62,7 +62,8 @@ QString PackagedRuntime::forwardingScript(const QMap<QString, QStringList> &flag
     return script + QStringLiteral("exec @STANDIN@ \"$@\"\n");
 }
 
-PackagedRuntime::PackagedRuntime(const QString &serverScript, const QByteArray &lightModel, const QByteArray &q4Model)
+PackagedRuntime::PackagedRuntime(const QString &serverScript, const QByteArray &lightModel, const QByteArray &q4Model,
+                                 bool packageLightModel)
     : resources_(directory_.filePath(QStringLiteral("LocalRuntime")))
     , q4Source_(directory_.filePath(QStringLiteral("q4-source.gguf")))
 {
@@ -78,7 +79,7 @@ PackagedRuntime::PackagedRuntime(const QString &serverScript, const QByteArray &
     writeFile(packageList, packages + '\n');
     assemble({QStringLiteral("--server"), script, QStringLiteral("--loader"), loader, QStringLiteral("--library"), library,
               QStringLiteral("--packages"), packageList, QStringLiteral("--member"), QStringLiteral("buildNote=stand-in")},
-             packages, lightModel, q4Model);
+             packages, lightModel, q4Model, packageLightModel);
 }
 
 PackagedRuntime::PackagedRuntime(DebianServer, const QByteArray &lightModel, const QByteArray &q4Model)
@@ -92,17 +93,19 @@ PackagedRuntime::PackagedRuntime(DebianServer, const QByteArray &lightModel, con
 }
 
 void PackagedRuntime::assemble(const QStringList &sources, const QByteArray &packageList, const QByteArray &lightModel,
-                               const QByteArray &q4Model)
+                               const QByteArray &q4Model, bool packageLightModel)
 {
     const QString lightSource = directory_.filePath(QStringLiteral("light-source.gguf"));
     writeFile(lightSource, lightModel.isEmpty() ? QByteArray("GGUF") + QByteArray(3000, 'l') : lightModel);
     writeFile(q4Source_, q4Model.isEmpty() ? QByteArray("GGUF") + QByteArray(5000, 'q') : q4Model);
 
+    const QStringList model = packageLightModel ? QStringList{QStringLiteral("--model"), lightSource,
+                                                              QStringLiteral("--model-name"), QStringLiteral("light.gguf")}
+                                                : QStringList{};
     runTool(QStringLiteral(TOLVI_PACKAGING_SCRIPT),
-            sources
-                + QStringList{QStringLiteral("--model"), lightSource, QStringLiteral("--model-name"),
-                              QStringLiteral("light.gguf"), QStringLiteral("--signing-key"), key_.privateKeyFile(),
-                              QStringLiteral("--output"), resources_, QStringLiteral("--codesign"), codesignTool()});
+            sources + model
+                + QStringList{QStringLiteral("--signing-key"), key_.privateKeyFile(), QStringLiteral("--output"), resources_,
+                              QStringLiteral("--codesign"), codesignTool()});
 
     const QString lightSha = PackagedRuntimeVerification::fileSHA256(lightSource, {});
     light_ = {ModelAlias::light, QStringLiteral("light.gguf"), QFileInfo(lightSource).size(), lightSha,

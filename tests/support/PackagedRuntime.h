@@ -21,7 +21,7 @@ public:
 
 private:
     void assemble(const QStringList &sources, const QByteArray &packageList, const QByteArray &lightModel,
-                  const QByteArray &q4Model);
+                  const QByteArray &q4Model, bool packageLightModel = true);
 
     QTemporaryDir directory_;
     QString publicKey_;
@@ -40,9 +40,10 @@ class PackagedRuntime {
 public:
     // `serverScript` is the body of the packaged "llama-server" shell script;
     // "@STANDIN@" stands for the stand-in server's path.
-    // The models default to small files with a GGUF header.
+    // The models default to small files with a GGUF header. Without `packageLightModel`,
+    // the runtime comes without its models folder, as one built from Debian's server does.
     explicit PackagedRuntime(const QString &serverScript = forwardingScript(), const QByteArray &lightModel = {},
-                             const QByteArray &q4Model = {});
+                             const QByteArray &q4Model = {}, bool packageLightModel = true);
     // The real runtime: Debian's llama-server with everything it loads, as the build
     // fetched it (packaging/fetch-debian-llama-runtime), packaged and signed for the test.
     enum DebianServer { debianServer };
@@ -76,7 +77,7 @@ public:
 
 private:
     void assemble(const QStringList &sources, const QByteArray &packageList, const QByteArray &lightModel,
-                  const QByteArray &q4Model);
+                  const QByteArray &q4Model, bool packageLightModel = true);
 
     QTemporaryDir directory_;
     SigningKey key_;

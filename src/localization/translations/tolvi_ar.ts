@@ -1127,5 +1127,69 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>حدِّد النص في التطبيق، ثم اختر «ترجمة النص المحدد» من قائمة «ترجمة» في النافذة الرئيسية.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>نسخة أخرى من Tolvi تنزّل هذا النموذج الآن.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>توقّف التنزيل: لم تصل أي بيانات عبر الاتصال لفترة طويلة. تم الاحتفاظ بما نُزّل، ويمكنك المتابعة.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>انقطع التنزيل. تم الاحتفاظ بما نُزّل، ويمكنك المتابعة.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>أُوقف التنزيل مؤقتًا. تم الاحتفاظ بما نُزّل، ويمكنك المتابعة.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>متابعة التنزيل (تم تنزيل %@)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>حذف الجزء الذي تم تنزيله</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/ث · أقل من دقيقة متبقية</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/ث · يتبقى نحو %lld دقيقة</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>تتطلب إعادة الصياغة نموذجًا محليًا قابلًا للتشغيل: نزّل نموذج Hy-MT2 Q4 أو استورده أولًا.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>تتطلب إعادة الصياغة نموذجًا محليًا قابلًا للتشغيل: هذا التثبيت لا يتضمن بيئة تشغيل محلية، ولم يُعثر على llama-server الخاص بالنظام (%@).</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>يستخدم سطح المكتب (أو تطبيق آخر) الاختصار Ctrl+Alt+T بالفعل، وكثير من أسطح المكتب تفتح به الطرفية. اختر Ctrl+Alt+مسافة بدلًا منه.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>يستخدم سطح المكتب (أو تطبيق آخر) الاختصار Ctrl+Alt+مسافة بالفعل. اختر Ctrl+Alt+T بدلًا منه.</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>لا تدعم ترجمة النظام دون اتصال (Apertium) اللغات المختارة. نزّل نموذج Hy-MT2 Q4 لتترجمها بالنموذج المحلي:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>لا تدعم ترجمة النظام دون اتصال (Apertium) اللغات المختارة. يستطيع النموذج المحلي Hy-MT2 Q4 ترجمتها:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>لا تدعم ترجمة النظام دون اتصال (Apertium) اللغات المختارة. اختر لغات تدعمها:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>الترجمة بالنموذج المحلي</translation>
+    </message>
 </context>
 </TS>

@@ -1127,5 +1127,69 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>অ্যাপে টেক্সট নির্বাচন করুন, তারপর প্রধান উইন্ডোর “অনুবাদ করুন” মেনু থেকে “নির্বাচিত টেক্সট অনুবাদ করুন” বেছে নিন।</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>Tolvi-এর আরেকটি চলমান প্রোগ্রাম এই মডেলটি ডাউনলোড করছে।</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>ডাউনলোড থেমে গেছে: অনেকক্ষণ সংযোগে কোনো ডেটা আসেনি। ডাউনলোড হওয়া অংশ রাখা হয়েছে, আবার চালিয়ে যেতে পারেন।</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>ডাউনলোড বিঘ্নিত হয়েছে। ডাউনলোড হওয়া অংশ রাখা হয়েছে, আবার চালিয়ে যেতে পারেন।</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>ডাউনলোড থামানো হয়েছে। ডাউনলোড হওয়া অংশ রাখা হয়েছে, আবার চালিয়ে যেতে পারেন।</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>ডাউনলোড চালিয়ে যান (%@ ডাউনলোড হয়েছে)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>ডাউনলোড হওয়া অংশ মুছুন</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/সে · ১ মিনিটেরও কম বাকি</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/সে · প্রায় %lld মিনিট বাকি</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>পুনর্লিখনের জন্য চালানো যায় এমন একটি স্থানীয় মডেল দরকার: আগে Hy-MT2 Q4 মডেলটি ডাউনলোড বা ইমপোর্ট করুন।</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>পুনর্লিখনের জন্য চালানো যায় এমন একটি স্থানীয় মডেল দরকার: এই ইনস্টলেশনে কোনো স্থানীয় রানটাইম নেই, এবং সিস্টেমের llama-server (%@) পাওয়া যায়নি।</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>ডেস্কটপ (বা অন্য কোনো অ্যাপ) ইতিমধ্যে Ctrl+Alt+T ব্যবহার করছে; অনেক ডেস্কটপ এটি দিয়ে টার্মিনাল খোলে। এর বদলে Ctrl+Alt+স্পেস বেছে নিন।</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>ডেস্কটপ (বা অন্য কোনো অ্যাপ) ইতিমধ্যে Ctrl+Alt+স্পেস ব্যবহার করছে। এর বদলে Ctrl+Alt+T বেছে নিন।</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>সিস্টেম অফলাইন অনুবাদ (Apertium) নির্বাচিত ভাষাগুলি সমর্থন করে না। স্থানীয় মডেলে অনুবাদ করতে Hy-MT2 Q4 মডেলটি ডাউনলোড করুন:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>সিস্টেম অফলাইন অনুবাদ (Apertium) নির্বাচিত ভাষাগুলি সমর্থন করে না। স্থানীয় মডেল Hy-MT2 Q4 এগুলি অনুবাদ করতে পারে:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>সিস্টেম অফলাইন অনুবাদ (Apertium) নির্বাচিত ভাষাগুলি সমর্থন করে না। এটি যে ভাষাগুলি সমর্থন করে তা বেছে নিন:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>স্থানীয় মডেলে অনুবাদ করুন</translation>
+    </message>
 </context>
 </TS>

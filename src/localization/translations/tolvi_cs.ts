@@ -1127,5 +1127,69 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>Vyberte text v aplikaci a poté v hlavním okně zvolte v nabídce „Přeložit“ položku „Přeložit vybraný text“.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>Tento model už stahuje jiná spuštěná instance Tolvi.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>Stahování se přerušilo: spojením dlouho nepřišla žádná data. Stažená část zůstala zachována, můžete pokračovat.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>Stahování se přerušilo. Stažená část zůstala zachována, můžete pokračovat.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>Stahování je pozastaveno. Stažená část zůstala zachována, můžete pokračovat.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>Pokračovat ve stahování (staženo %@)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>Smazat staženou část</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/s · zbývá méně než 1 minuta</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/s · zbývá asi %lld min</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>Přeformulování potřebuje místní model, který lze spustit: nejprve stáhněte nebo importujte model Hy-MT2 Q4.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>Přeformulování potřebuje místní model, který lze spustit: tato instalace nemá místní běhové prostředí a systémový llama-server (%@) nebyl nalezen.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>Zkratku Ctrl+Alt+T už používá pracovní prostředí (nebo jiná aplikace); mnohá prostředí jí otevírají terminál. Zvolte místo ní Ctrl+Alt+Mezerník.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>Zkratku Ctrl+Alt+Mezerník už používá pracovní prostředí (nebo jiná aplikace). Zvolte místo ní Ctrl+Alt+T.</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>Systémový offline překlad (Apertium) zvolené jazyky nepodporuje. Stáhněte model Hy-MT2 Q4 a překládejte je místním modelem:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>Systémový offline překlad (Apertium) zvolené jazyky nepodporuje. Místní model Hy-MT2 Q4 je umí přeložit:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>Systémový offline překlad (Apertium) zvolené jazyky nepodporuje. Zvolte jazyky, které podporuje:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>Přeložit místním modelem</translation>
+    </message>
 </context>
 </TS>

@@ -1127,5 +1127,69 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>Wählen Sie in der Anwendung Text aus und wählen Sie dann im Hauptfenster im Menü „Übersetzen“ den Eintrag „Ausgewählten Text übersetzen“.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>Eine andere Tolvi-Instanz lädt dieses Modell bereits herunter.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>Download unterbrochen: Über die Verbindung kamen lange keine Daten. Der bereits geladene Teil wurde behalten; Sie können fortsetzen.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>Download unterbrochen. Der bereits geladene Teil wurde behalten; Sie können fortsetzen.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>Download angehalten. Der bereits geladene Teil wurde behalten; Sie können fortsetzen.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>Download fortsetzen (%@ geladen)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>Geladenen Teil löschen</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/s · weniger als 1 Minute übrig</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/s · noch etwa %lld Min.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>Zum Umformulieren wird ein lokales Modell benötigt, das hier laufen kann: Laden Sie zuerst das Hy-MT2-Q4-Modell herunter oder importieren Sie es.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>Zum Umformulieren wird ein lokales Modell benötigt, das hier laufen kann: Diese Installation enthält keine lokale Laufzeitumgebung, und der llama-server des Systems (%@) wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>Strg+Alt+T wird bereits vom Desktop (oder einer anderen Anwendung) verwendet; viele Desktops öffnen damit ein Terminal. Wählen Sie stattdessen Strg+Alt+Leertaste.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>Strg+Alt+Leertaste wird bereits vom Desktop (oder einer anderen Anwendung) verwendet. Wählen Sie stattdessen Strg+Alt+T.</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>Die Offline-Übersetzung des Systems (Apertium) unterstützt die gewählten Sprachen nicht. Laden Sie das Modell Hy-MT2 Q4 herunter, um sie mit dem lokalen Modell zu übersetzen:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>Die Offline-Übersetzung des Systems (Apertium) unterstützt die gewählten Sprachen nicht. Das lokale Modell Hy-MT2 Q4 kann sie übersetzen:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>Die Offline-Übersetzung des Systems (Apertium) unterstützt die gewählten Sprachen nicht. Wählen Sie Sprachen, die es unterstützt:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>Mit dem lokalen Modell übersetzen</translation>
+    </message>
 </context>
 </TS>

@@ -1127,5 +1127,69 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>Select text in the app, then choose “Translate Selected Text” from the main window’s “Translate” menu.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>Another Tolvi is downloading this model.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>Download interrupted: no data arrived for a long time. The part already downloaded was kept; you can continue.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>Download interrupted. The part already downloaded was kept; you can continue.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>Download paused. The part already downloaded was kept; you can continue.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>Continue download (%@ downloaded)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>Delete the downloaded part</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/s · less than 1 minute left</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/s · about %lld min left</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>Rephrasing needs a local model that can run here: download or import the Hy-MT2 Q4 model first.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>Rephrasing needs a local model that can run here: this installation has no local runtime, and the system's llama-server (%@) was not found.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>The desktop (or another application) already uses Ctrl+Alt+T; many desktops open a terminal with it. Choose Ctrl+Alt+Space instead.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>The desktop (or another application) already uses Ctrl+Alt+Space. Choose Ctrl+Alt+T instead.</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>System Offline Translation (Apertium) does not support the chosen languages. Download the Hy-MT2 Q4 model to translate them with the local model:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>System Offline Translation (Apertium) does not support the chosen languages. The local model Hy-MT2 Q4 can translate them:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>System Offline Translation (Apertium) does not support the chosen languages. Choose languages it supports:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>Translate with the local model</translation>
+    </message>
 </context>
 </TS>

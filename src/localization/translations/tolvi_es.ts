@@ -1127,5 +1127,69 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>Seleccione texto en la aplicación y elija «Traducir texto seleccionado» en el menú «Traducir» de la ventana principal.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>Otra instancia de Tolvi está descargando este modelo.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>Descarga interrumpida: no llegaron datos durante mucho tiempo. Se conservó la parte ya descargada; puede continuar.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>Descarga interrumpida. Se conservó la parte ya descargada; puede continuar.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>Descarga en pausa. Se conservó la parte ya descargada; puede continuar.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>Continuar la descarga (%@ descargado)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>Eliminar la parte descargada</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/s · queda menos de 1 minuto</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/s · quedan unos %lld min</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>Para reformular se necesita un modelo local que pueda ejecutarse: primero descargue o importe el modelo Hy-MT2 Q4.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>Para reformular se necesita un modelo local que pueda ejecutarse: esta instalación no incluye un entorno de ejecución local y no se encontró el llama-server del sistema (%@).</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>El escritorio (u otra aplicación) ya usa Ctrl+Alt+T; muchos escritorios abren con él un terminal. Elija Ctrl+Alt+Espacio en su lugar.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>El escritorio (u otra aplicación) ya usa Ctrl+Alt+Espacio. Elija Ctrl+Alt+T en su lugar.</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>La Traducción sin conexión del sistema (Apertium) no admite los idiomas elegidos. Descargue el modelo Hy-MT2 Q4 para traducirlos con el modelo local:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>La Traducción sin conexión del sistema (Apertium) no admite los idiomas elegidos. El modelo local Hy-MT2 Q4 puede traducirlos:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>La Traducción sin conexión del sistema (Apertium) no admite los idiomas elegidos. Elija idiomas que admita:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>Traducir con el modelo local</translation>
+    </message>
 </context>
 </TS>

@@ -1127,5 +1127,69 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>متن را در برنامه انتخاب کنید، سپس از منوی «ترجمه» در پنجرهٔ اصلی، «ترجمهٔ متن انتخاب‌شده» را برگزینید.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>نمونهٔ دیگری از Tolvi در حال دانلود این مدل است.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>دانلود متوقف شد: مدت زیادی داده‌ای از اتصال نرسید. بخش دانلودشده نگه داشته شد و می‌توانید ادامه دهید.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>دانلود قطع شد. بخش دانلودشده نگه داشته شد و می‌توانید ادامه دهید.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>دانلود متوقف شد. بخش دانلودشده نگه داشته شد و می‌توانید ادامه دهید.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>ادامهٔ دانلود (%@ دانلود شده)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>حذف بخش دانلودشده</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/ثانیه · کمتر از ۱ دقیقه مانده</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/ثانیه · حدود %lld دقیقه مانده</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>بازنویسی به یک مدل محلی قابل اجرا نیاز دارد: ابتدا مدل Hy-MT2 Q4 را دانلود یا وارد کنید.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>بازنویسی به یک مدل محلی قابل اجرا نیاز دارد: این نصب محیط اجرای محلی ندارد و llama-server سیستم (%@) پیدا نشد.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>میزکار (یا برنامهٔ دیگری) از قبل از Ctrl+Alt+T استفاده می‌کند؛ بسیاری از میزکارها با آن پایانه را باز می‌کنند. به‌جای آن Ctrl+Alt+فاصله را انتخاب کنید.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>میزکار (یا برنامهٔ دیگری) از قبل از Ctrl+Alt+فاصله استفاده می‌کند. به‌جای آن Ctrl+Alt+T را انتخاب کنید.</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>ترجمهٔ آفلاین سیستم (Apertium) از زبان‌های انتخاب‌شده پشتیبانی نمی‌کند. مدل Hy-MT2 Q4 را دانلود کنید تا با مدل محلی ترجمه شوند:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>ترجمهٔ آفلاین سیستم (Apertium) از زبان‌های انتخاب‌شده پشتیبانی نمی‌کند. مدل محلی Hy-MT2 Q4 می‌تواند آن‌ها را ترجمه کند:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>ترجمهٔ آفلاین سیستم (Apertium) از زبان‌های انتخاب‌شده پشتیبانی نمی‌کند. زبان‌هایی را انتخاب کنید که پشتیبانی می‌کند:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>ترجمه با مدل محلی</translation>
+    </message>
 </context>
 </TS>

@@ -1127,5 +1127,69 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>Pumili ng teksto sa app, pagkatapos ay piliin ang “Isalin ang napiling teksto” sa menu na “Isalin” ng pangunahing window.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>May ibang Tolvi na nagda-download ng modelong ito.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>Naputol ang download: matagal na walang dumating na data. Naitabi ang na-download na bahagi; maaari mong ituloy.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>Naputol ang download. Naitabi ang na-download na bahagi; maaari mong ituloy.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>Naka-pause ang download. Naitabi ang na-download na bahagi; maaari mong ituloy.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>Ituloy ang download (%@ na ang na-download)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>Burahin ang na-download na bahagi</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/s · wala nang 1 minutong natitira</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/s · mga %lld minuto pa</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>Kailangan ng muling pagsulat ang isang lokal na modelong tatakbo rito: i-download o i-import muna ang modelong Hy-MT2 Q4.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>Kailangan ng muling pagsulat ang isang lokal na modelong tatakbo rito: walang lokal na runtime ang installation na ito, at hindi nakita ang llama-server ng system (%@).</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>Ginagamit na ng desktop (o ng ibang app) ang Ctrl+Alt+T; maraming desktop ang nagbubukas ng terminal gamit ito. Piliin na lang ang Ctrl+Alt+Space.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>Ginagamit na ng desktop (o ng ibang app) ang Ctrl+Alt+Space. Piliin na lang ang Ctrl+Alt+T.</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>Hindi sinusuportahan ng Offline na pagsasalin ng system (Apertium) ang mga napiling wika. I-download ang modelong Hy-MT2 Q4 para maisalin ang mga ito gamit ang lokal na modelo:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>Hindi sinusuportahan ng Offline na pagsasalin ng system (Apertium) ang mga napiling wika. Kayang isalin ng lokal na modelong Hy-MT2 Q4 ang mga ito:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>Hindi sinusuportahan ng Offline na pagsasalin ng system (Apertium) ang mga napiling wika. Pumili ng mga wikang sinusuportahan nito:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>Isalin gamit ang lokal na modelo</translation>
+    </message>
 </context>
 </TS>

@@ -1127,5 +1127,69 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>Sélectionnez du texte dans l’application, puis choisissez « Traduire le texte sélectionné » dans le menu « Traduire » de la fenêtre principale.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>Une autre instance de Tolvi télécharge déjà ce modèle.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>Téléchargement interrompu : aucune donnée n'est arrivée depuis longtemps. La partie déjà téléchargée est conservée ; vous pouvez reprendre.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>Téléchargement interrompu. La partie déjà téléchargée est conservée ; vous pouvez reprendre.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>Téléchargement en pause. La partie déjà téléchargée est conservée ; vous pouvez reprendre.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>Reprendre le téléchargement (%@ téléchargés)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>Supprimer la partie téléchargée</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/s · moins d'une minute restante</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/s · environ %lld min restantes</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>La reformulation nécessite un modèle local exécutable : téléchargez ou importez d'abord le modèle Hy-MT2 Q4.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>La reformulation nécessite un modèle local exécutable : cette installation n'inclut pas d'environnement d'exécution local, et le llama-server du système (%@) est introuvable.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>Le bureau (ou une autre application) utilise déjà Ctrl+Alt+T ; de nombreux bureaux ouvrent un terminal avec ce raccourci. Choisissez plutôt Ctrl+Alt+Espace.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>Le bureau (ou une autre application) utilise déjà Ctrl+Alt+Espace. Choisissez plutôt Ctrl+Alt+T.</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>Traduction hors ligne du système (Apertium) ne prend pas en charge les langues choisies. Téléchargez le modèle Hy-MT2 Q4 pour les traduire avec le modèle local :</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>Traduction hors ligne du système (Apertium) ne prend pas en charge les langues choisies. Le modèle local Hy-MT2 Q4 peut les traduire :</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>Traduction hors ligne du système (Apertium) ne prend pas en charge les langues choisies. Choisissez des langues qu'elle prend en charge :</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>Traduire avec le modèle local</translation>
+    </message>
 </context>
 </TS>

@@ -1127,5 +1127,69 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>ઍપમાં ટેક્સ્ટ પસંદ કરો, પછી મુખ્ય વિન્ડોના “અનુવાદ કરો” મેનૂમાંથી “પસંદ કરેલી ટેક્સ્ટનો અનુવાદ કરો” પસંદ કરો.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>બીજું Tolvi આ મોડેલ ડાઉનલોડ કરી રહ્યું છે.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>ડાઉનલોડ અટક્યું: લાંબા સમય સુધી જોડાણ પર કોઈ ડેટા આવ્યો નહીં. ડાઉનલોડ થયેલો ભાગ રાખ્યો છે; તમે ચાલુ રાખી શકો છો.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>ડાઉનલોડ અટક્યું. ડાઉનલોડ થયેલો ભાગ રાખ્યો છે; તમે ચાલુ રાખી શકો છો.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>ડાઉનલોડ થોભાવ્યું. ડાઉનલોડ થયેલો ભાગ રાખ્યો છે; તમે ચાલુ રાખી શકો છો.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>ડાઉનલોડ ચાલુ રાખો (%@ ડાઉનલોડ થયું)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>ડાઉનલોડ થયેલો ભાગ કાઢી નાખો</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/સે · 1 મિનિટથી ઓછું બાકી</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/સે · લગભગ %lld મિનિટ બાકી</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>પુનર્લેખન માટે ચાલી શકે તેવું સ્થાનિક મોડેલ જોઈએ: પહેલાં Hy-MT2 Q4 મોડેલ ડાઉનલોડ કે આયાત કરો.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>પુનર્લેખન માટે ચાલી શકે તેવું સ્થાનિક મોડેલ જોઈએ: આ ઇન્સ્ટોલેશનમાં સ્થાનિક રનટાઇમ નથી, અને સિસ્ટમનું llama-server (%@) મળ્યું નથી.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>ડેસ્કટોપ (અથવા બીજી એપ) પહેલેથી Ctrl+Alt+T વાપરે છે; ઘણા ડેસ્કટોપ તેનાથી ટર્મિનલ ખોલે છે. તેના બદલે Ctrl+Alt+સ્પેસ પસંદ કરો.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>ડેસ્કટોપ (અથવા બીજી એપ) પહેલેથી Ctrl+Alt+સ્પેસ વાપરે છે. તેના બદલે Ctrl+Alt+T પસંદ કરો.</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>સિસ્ટમ ઑફલાઇન અનુવાદ (Apertium) પસંદ કરેલી ભાષાઓને સમર્થન આપતું નથી. સ્થાનિક મોડેલથી અનુવાદ કરવા Hy-MT2 Q4 મોડેલ ડાઉનલોડ કરો:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>સિસ્ટમ ઑફલાઇન અનુવાદ (Apertium) પસંદ કરેલી ભાષાઓને સમર્થન આપતું નથી. સ્થાનિક મોડેલ Hy-MT2 Q4 તેમનો અનુવાદ કરી શકે છે:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>સિસ્ટમ ઑફલાઇન અનુવાદ (Apertium) પસંદ કરેલી ભાષાઓને સમર્થન આપતું નથી. તે સમર્થન આપે તે ભાષાઓ પસંદ કરો:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>સ્થાનિક મોડેલથી અનુવાદ કરો</translation>
+    </message>
 </context>
 </TS>

@@ -1127,5 +1127,69 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>יש לבחור טקסט ביישום, ואז לבחור „תרגום הטקסט הנבחר” מהתפריט „תרגום” בחלון הראשי.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>מופע אחר של Tolvi מוריד את המודל הזה.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>ההורדה נקטעה: במשך זמן רב לא הגיעו נתונים. החלק שכבר הורד נשמר, ואפשר להמשיך.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>ההורדה נקטעה. החלק שכבר הורד נשמר, ואפשר להמשיך.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>ההורדה הושהתה. החלק שכבר הורד נשמר, ואפשר להמשיך.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>המשך הורדה (הורדו %@)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>מחיקת החלק שהורד</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/שנ׳ · נותרה פחות מדקה</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/שנ׳ · נותרו כ־%lld דק׳</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>ניסוח מחדש דורש מודל מקומי שיכול לרוץ כאן: הורידו או ייבאו קודם את מודל Hy-MT2 Q4.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>ניסוח מחדש דורש מודל מקומי שיכול לרוץ כאן: התקנה זו אינה כוללת סביבת הרצה מקומית, וה־llama-server של המערכת (%@) לא נמצא.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>שולחן העבודה (או יישום אחר) כבר משתמש ב־Ctrl+Alt+T; שולחנות עבודה רבים פותחים בו מסוף. בחרו ב־Ctrl+Alt+רווח במקום.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>שולחן העבודה (או יישום אחר) כבר משתמש ב־Ctrl+Alt+רווח. בחרו ב־Ctrl+Alt+T במקום.</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>תרגום לא מקוון של המערכת (Apertium) אינו תומך בשפות שנבחרו. הורידו את מודל Hy-MT2 Q4 כדי לתרגם אותן במודל המקומי:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>תרגום לא מקוון של המערכת (Apertium) אינו תומך בשפות שנבחרו. המודל המקומי Hy-MT2 Q4 יכול לתרגם אותן:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>תרגום לא מקוון של המערכת (Apertium) אינו תומך בשפות שנבחרו. בחרו שפות שהוא תומך בהן:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>תרגום במודל המקומי</translation>
+    </message>
 </context>
 </TS>

@@ -1127,5 +1127,69 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>ऐप में टेक्स्ट चुनें, फिर मुख्य विंडो के “अनुवाद करें” मेनू से “चयनित टेक्स्ट का अनुवाद करें” चुनें।</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>Tolvi का एक और इंस्टेंस यह मॉडल डाउनलोड कर रहा है।</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>डाउनलोड रुक गया: काफ़ी देर तक कनेक्शन पर कोई डेटा नहीं आया। डाउनलोड हुआ हिस्सा रखा गया है; आप जारी रख सकते हैं।</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>डाउनलोड बाधित हुआ। डाउनलोड हुआ हिस्सा रखा गया है; आप जारी रख सकते हैं।</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>डाउनलोड रोका गया। डाउनलोड हुआ हिस्सा रखा गया है; आप जारी रख सकते हैं।</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>डाउनलोड जारी रखें (%@ डाउनलोड हुआ)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>डाउनलोड हुआ हिस्सा हटाएँ</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/से · 1 मिनट से कम बाकी</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/से · लगभग %lld मिनट बाकी</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>पुनर्लेखन के लिए चल सकने वाला स्थानीय मॉडल चाहिए: पहले Hy-MT2 Q4 मॉडल डाउनलोड या आयात करें।</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>पुनर्लेखन के लिए चल सकने वाला स्थानीय मॉडल चाहिए: इस इंस्टॉलेशन में कोई स्थानीय रनटाइम नहीं है, और सिस्टम का llama-server (%@) नहीं मिला।</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>डेस्कटॉप (या कोई अन्य ऐप) पहले से Ctrl+Alt+T का उपयोग कर रहा है; कई डेस्कटॉप इससे टर्मिनल खोलते हैं। इसके बजाय Ctrl+Alt+स्पेस चुनें।</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>डेस्कटॉप (या कोई अन्य ऐप) पहले से Ctrl+Alt+स्पेस का उपयोग कर रहा है। इसके बजाय Ctrl+Alt+T चुनें।</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>सिस्टम ऑफ़लाइन अनुवाद (Apertium) चुनी गई भाषाओं का समर्थन नहीं करता। स्थानीय मॉडल से अनुवाद के लिए Hy-MT2 Q4 मॉडल डाउनलोड करें:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>सिस्टम ऑफ़लाइन अनुवाद (Apertium) चुनी गई भाषाओं का समर्थन नहीं करता। स्थानीय मॉडल Hy-MT2 Q4 इनका अनुवाद कर सकता है:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>सिस्टम ऑफ़लाइन अनुवाद (Apertium) चुनी गई भाषाओं का समर्थन नहीं करता। ऐसी भाषाएँ चुनें जिनका यह समर्थन करता है:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>स्थानीय मॉडल से अनुवाद करें</translation>
+    </message>
 </context>
 </TS>

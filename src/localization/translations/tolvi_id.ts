@@ -1127,5 +1127,69 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>Pilih teks di aplikasi, lalu pilih “Terjemahkan teks terpilih” dari menu “Terjemahkan” di jendela utama.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>Tolvi lain sedang mengunduh model ini.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>Unduhan terputus: lama tidak ada data yang diterima. Bagian yang sudah diunduh disimpan; Anda dapat melanjutkan.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>Unduhan terputus. Bagian yang sudah diunduh disimpan; Anda dapat melanjutkan.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>Unduhan dijeda. Bagian yang sudah diunduh disimpan; Anda dapat melanjutkan.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>Lanjutkan unduhan (%@ sudah diunduh)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>Hapus bagian yang sudah diunduh</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/dtk · kurang dari 1 menit lagi</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/dtk · sekitar %lld menit lagi</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>Penulisan ulang memerlukan model lokal yang dapat dijalankan: unduh atau impor model Hy-MT2 Q4 terlebih dahulu.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>Penulisan ulang memerlukan model lokal yang dapat dijalankan: instalasi ini tidak menyertakan runtime lokal, dan llama-server sistem (%@) tidak ditemukan.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>Desktop (atau aplikasi lain) sudah memakai Ctrl+Alt+T; banyak desktop membuka terminal dengannya. Pilih Ctrl+Alt+Spasi sebagai gantinya.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>Desktop (atau aplikasi lain) sudah memakai Ctrl+Alt+Spasi. Pilih Ctrl+Alt+T sebagai gantinya.</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>Terjemahan luring sistem (Apertium) tidak mendukung bahasa yang dipilih. Unduh model Hy-MT2 Q4 untuk menerjemahkannya dengan model lokal:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>Terjemahan luring sistem (Apertium) tidak mendukung bahasa yang dipilih. Model lokal Hy-MT2 Q4 dapat menerjemahkannya:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>Terjemahan luring sistem (Apertium) tidak mendukung bahasa yang dipilih. Pilih bahasa yang didukungnya:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>Terjemahkan dengan model lokal</translation>
+    </message>
 </context>
 </TS>

@@ -1127,5 +1127,69 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>Seleziona del testo nell’app, quindi scegli «Traduci il testo selezionato» dal menu «Traduci» della finestra principale.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>Un'altra istanza di Tolvi sta scaricando questo modello.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>Download interrotto: per molto tempo non sono arrivati dati. La parte già scaricata è stata conservata; puoi riprendere.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>Download interrotto. La parte già scaricata è stata conservata; puoi riprendere.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>Download in pausa. La parte già scaricata è stata conservata; puoi riprendere.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>Riprendi il download (%@ scaricati)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>Elimina la parte scaricata</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/s · meno di 1 minuto rimanente</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/s · circa %lld min rimanenti</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>La riformulazione richiede un modello locale eseguibile: scarica o importa prima il modello Hy-MT2 Q4.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>La riformulazione richiede un modello locale eseguibile: questa installazione non include un runtime locale e il llama-server di sistema (%@) non è stato trovato.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>Il desktop (o un'altra applicazione) usa già Ctrl+Alt+T; molti desktop aprono il terminale con questa combinazione. Scegli invece Ctrl+Alt+Spazio.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>Il desktop (o un'altra applicazione) usa già Ctrl+Alt+Spazio. Scegli invece Ctrl+Alt+T.</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>Traduzione offline di sistema (Apertium) non supporta le lingue scelte. Scarica il modello Hy-MT2 Q4 per tradurle con il modello locale:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>Traduzione offline di sistema (Apertium) non supporta le lingue scelte. Il modello locale Hy-MT2 Q4 può tradurle:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>Traduzione offline di sistema (Apertium) non supporta le lingue scelte. Scegli lingue che supporta:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>Traduci con il modello locale</translation>
+    </message>
 </context>
 </TS>

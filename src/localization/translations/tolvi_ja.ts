@@ -1127,5 +1127,69 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>アプリでテキストを選択してから、メインウインドウの「翻訳」メニューで「選択したテキストを翻訳」を選んでください。</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>別の Tolvi がこのモデルをダウンロード中です。</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>ダウンロードが中断しました：長い間データが届きませんでした。ダウンロード済みの部分は保持されているので、続きから再開できます。</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>ダウンロードが中断しました。ダウンロード済みの部分は保持されているので、続きから再開できます。</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>ダウンロードを一時停止しました。ダウンロード済みの部分は保持されているので、続きから再開できます。</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>ダウンロードを再開（%@ ダウンロード済み）</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>ダウンロード済みの部分を削除</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/秒 · 残り 1 分未満</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/秒 · 残り約 %lld 分</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>言い換えには、ここで実行できるローカルモデルが必要です。先に Hy-MT2 Q4 モデルをダウンロードまたはインポートしてください。</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>言い換えには、ここで実行できるローカルモデルが必要です。このインストールにはローカルランタイムが含まれておらず、システムの llama-server（%@）も見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>Ctrl+Alt+T はデスクトップ（または別のアプリ）で既に使われています。多くのデスクトップではターミナルを開くキーです。代わりに Ctrl+Alt+スペース を選んでください。</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>Ctrl+Alt+スペース はデスクトップ（または別のアプリ）で既に使われています。代わりに Ctrl+Alt+T を選んでください。</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>システムのオフライン翻訳（Apertium）は選択した言語に対応していません。Hy-MT2 Q4 モデルをダウンロードすると、ローカルモデルで翻訳できます：</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>システムのオフライン翻訳（Apertium）は選択した言語に対応していません。ローカルモデル Hy-MT2 Q4 なら翻訳できます：</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>システムのオフライン翻訳（Apertium）は選択した言語に対応していません。対応している言語を選んでください：</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>ローカルモデルで翻訳</translation>
+    </message>
 </context>
 </TS>

@@ -1127,5 +1127,69 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>ជ្រើសរើសអត្ថបទក្នុងកម្មវិធី បន្ទាប់មកជ្រើស «បកប្រែអត្ថបទដែលបានជ្រើសរើស» ពីម៉ឺនុយ «បកប្រែ» នៃបង្អួចមេ។</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>Tolvi មួយទៀតកំពុងទាញយកម៉ូដែលនេះ។</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>ការទាញយកបានផ្អាក៖ គ្មានទិន្នន័យមកដល់យូរហើយ។ ផ្នែកដែលបានទាញយករួចត្រូវបានរក្សាទុក អ្នកអាចបន្តបាន។</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>ការទាញយកត្រូវបានរំខាន។ ផ្នែកដែលបានទាញយករួចត្រូវបានរក្សាទុក អ្នកអាចបន្តបាន។</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>ការទាញយកត្រូវបានផ្អាក។ ផ្នែកដែលបានទាញយករួចត្រូវបានរក្សាទុក អ្នកអាចបន្តបាន។</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>បន្តទាញយក (បានទាញយក %@)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>លុបផ្នែកដែលបានទាញយក</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/វិនាទី · នៅសល់តិចជាង 1 នាទី</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/វិនាទី · នៅសល់ប្រហែល %lld នាទី</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>ការសរសេរឡើងវិញត្រូវការម៉ូដែលមូលដ្ឋានដែលអាចដំណើរការបាន៖ សូមទាញយក ឬនាំចូលម៉ូដែល Hy-MT2 Q4 ជាមុនសិន។</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>ការសរសេរឡើងវិញត្រូវការម៉ូដែលមូលដ្ឋានដែលអាចដំណើរការបាន៖ ការដំឡើងនេះមិនមានកម្មវិធីដំណើរការមូលដ្ឋានទេ ហើយរកមិនឃើញ llama-server របស់ប្រព័ន្ធ (%@)។</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>ផ្ទៃតុ (ឬកម្មវិធីផ្សេង) កំពុងប្រើ Ctrl+Alt+T រួចហើយ; ផ្ទៃតុជាច្រើនប្រើវាដើម្បីបើកទែមីណាល់។ សូមជ្រើស Ctrl+Alt+ដកឃ្លា ជំនួសវិញ។</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>ផ្ទៃតុ (ឬកម្មវិធីផ្សេង) កំពុងប្រើ Ctrl+Alt+ដកឃ្លា រួចហើយ។ សូមជ្រើស Ctrl+Alt+T ជំនួសវិញ។</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>ការបកប្រែក្រៅបណ្ដាញរបស់ប្រព័ន្ធ (Apertium) មិនគាំទ្រភាសាដែលបានជ្រើសរើសទេ។ ទាញយកម៉ូដែល Hy-MT2 Q4 ដើម្បីបកប្រែដោយម៉ូដែលមូលដ្ឋាន៖</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>ការបកប្រែក្រៅបណ្ដាញរបស់ប្រព័ន្ធ (Apertium) មិនគាំទ្រភាសាដែលបានជ្រើសរើសទេ។ ម៉ូដែលមូលដ្ឋាន Hy-MT2 Q4 អាចបកប្រែបាន៖</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>ការបកប្រែក្រៅបណ្ដាញរបស់ប្រព័ន្ធ (Apertium) មិនគាំទ្រភាសាដែលបានជ្រើសរើសទេ។ ជ្រើសរើសភាសាដែលវាគាំទ្រ៖</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>បកប្រែដោយម៉ូដែលមូលដ្ឋាន</translation>
+    </message>
 </context>
 </TS>

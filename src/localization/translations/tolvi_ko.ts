@@ -1127,5 +1127,69 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>앱에서 텍스트를 선택한 다음 기본 창의 ‘번역’ 메뉴에서 ‘선택한 텍스트 번역’을 선택하십시오.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>다른 Tolvi가 이 모델을 다운로드하고 있습니다.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>다운로드가 중단되었습니다: 오랫동안 데이터가 도착하지 않았습니다. 이미 받은 부분은 보관되었으며 이어서 받을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>다운로드가 중단되었습니다. 이미 받은 부분은 보관되었으며 이어서 받을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>다운로드를 일시 중지했습니다. 이미 받은 부분은 보관되었으며 이어서 받을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>다운로드 계속 (%@ 받음)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>받은 부분 삭제</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/초 · 1분 미만 남음</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/초 · 약 %lld분 남음</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>바꿔 쓰기에는 여기서 실행할 수 있는 로컬 모델이 필요합니다. 먼저 Hy-MT2 Q4 모델을 다운로드하거나 가져오세요.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>바꿔 쓰기에는 여기서 실행할 수 있는 로컬 모델이 필요합니다. 이 설치에는 로컬 런타임이 없고, 시스템의 llama-server(%@)도 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>데스크톱(또는 다른 앱)이 이미 Ctrl+Alt+T을(를) 사용하고 있습니다. 많은 데스크톱에서 터미널을 여는 키입니다. 대신 Ctrl+Alt+스페이스을(를) 선택하세요.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>데스크톱(또는 다른 앱)이 이미 Ctrl+Alt+스페이스을(를) 사용하고 있습니다. 대신 Ctrl+Alt+T을(를) 선택하세요.</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>시스템 오프라인 번역(Apertium)은(는) 선택한 언어를 지원하지 않습니다. Hy-MT2 Q4 모델을 다운로드하면 로컬 모델로 번역할 수 있습니다:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>시스템 오프라인 번역(Apertium)은(는) 선택한 언어를 지원하지 않습니다. 로컬 모델 Hy-MT2 Q4로 번역할 수 있습니다:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>시스템 오프라인 번역(Apertium)은(는) 선택한 언어를 지원하지 않습니다. 지원하는 언어를 선택하세요:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>로컬 모델로 번역</translation>
+    </message>
 </context>
 </TS>

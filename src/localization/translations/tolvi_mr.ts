@@ -1127,5 +1127,69 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>ॲपमध्ये मजकूर निवडा, त्यानंतर मुख्य विंडोच्या “भाषांतर करा” मेनूमधून “निवडलेल्या मजकुराचे भाषांतर करा” निवडा.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>दुसरे Tolvi हे मॉडेल डाउनलोड करत आहे.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>डाउनलोड खंडित झाले: बराच वेळ कनेक्शनवर डेटा आला नाही. डाउनलोड झालेला भाग ठेवला आहे; तुम्ही पुढे सुरू ठेवू शकता.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>डाउनलोड खंडित झाले. डाउनलोड झालेला भाग ठेवला आहे; तुम्ही पुढे सुरू ठेवू शकता.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>डाउनलोड थांबवले. डाउनलोड झालेला भाग ठेवला आहे; तुम्ही पुढे सुरू ठेवू शकता.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>डाउनलोड सुरू ठेवा (%@ डाउनलोड झाले)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>डाउनलोड झालेला भाग हटवा</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/से · 1 मिनिटापेक्षा कमी बाकी</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/से · सुमारे %lld मिनिटे बाकी</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>पुनर्लेखनासाठी चालू शकणारे स्थानिक मॉडेल हवे: आधी Hy-MT2 Q4 मॉडेल डाउनलोड किंवा आयात करा.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>पुनर्लेखनासाठी चालू शकणारे स्थानिक मॉडेल हवे: या इंस्टॉलेशनमध्ये स्थानिक रनटाइम नाही, आणि सिस्टमचा llama-server (%@) सापडला नाही.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>डेस्कटॉप (किंवा दुसरे ॲप) आधीच Ctrl+Alt+T वापरत आहे; अनेक डेस्कटॉप याने टर्मिनल उघडतात. त्याऐवजी Ctrl+Alt+स्पेस निवडा.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>डेस्कटॉप (किंवा दुसरे ॲप) आधीच Ctrl+Alt+स्पेस वापरत आहे. त्याऐवजी Ctrl+Alt+T निवडा.</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>सिस्टम ऑफलाइन भाषांतर (Apertium) निवडलेल्या भाषांना समर्थन देत नाही. स्थानिक मॉडेलने भाषांतर करण्यासाठी Hy-MT2 Q4 मॉडेल डाउनलोड करा:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>सिस्टम ऑफलाइन भाषांतर (Apertium) निवडलेल्या भाषांना समर्थन देत नाही. स्थानिक मॉडेल Hy-MT2 Q4 त्यांचे भाषांतर करू शकते:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>सिस्टम ऑफलाइन भाषांतर (Apertium) निवडलेल्या भाषांना समर्थन देत नाही. ते समर्थन देते अशा भाषा निवडा:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>स्थानिक मॉडेलने भाषांतर करा</translation>
+    </message>
 </context>
 </TS>

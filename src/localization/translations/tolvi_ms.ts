@@ -1127,5 +1127,69 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>Pilih teks dalam apl, kemudian pilih “Terjemah teks yang dipilih” daripada menu “Terjemah” pada tetingkap utama.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>Tolvi lain sedang memuat turun model ini.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>Muat turun terganggu: tiada data diterima untuk masa yang lama. Bahagian yang telah dimuat turun disimpan; anda boleh teruskan.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>Muat turun terganggu. Bahagian yang telah dimuat turun disimpan; anda boleh teruskan.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>Muat turun dijeda. Bahagian yang telah dimuat turun disimpan; anda boleh teruskan.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>Teruskan muat turun (%@ telah dimuat turun)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>Padam bahagian yang telah dimuat turun</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/s · kurang daripada 1 minit lagi</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/s · kira-kira %lld minit lagi</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>Penulisan semula memerlukan model setempat yang boleh dijalankan: muat turun atau import model Hy-MT2 Q4 dahulu.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>Penulisan semula memerlukan model setempat yang boleh dijalankan: pemasangan ini tidak menyertakan masa jalan setempat, dan llama-server sistem (%@) tidak ditemui.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>Desktop (atau aplikasi lain) sudah menggunakan Ctrl+Alt+T; banyak desktop membuka terminal dengannya. Pilih Ctrl+Alt+Ruang sebagai ganti.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>Desktop (atau aplikasi lain) sudah menggunakan Ctrl+Alt+Ruang. Pilih Ctrl+Alt+T sebagai ganti.</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>Terjemahan luar talian sistem (Apertium) tidak menyokong bahasa yang dipilih. Muat turun model Hy-MT2 Q4 untuk menterjemahkannya dengan model setempat:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>Terjemahan luar talian sistem (Apertium) tidak menyokong bahasa yang dipilih. Model setempat Hy-MT2 Q4 boleh menterjemahkannya:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>Terjemahan luar talian sistem (Apertium) tidak menyokong bahasa yang dipilih. Pilih bahasa yang disokongnya:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>Terjemah dengan model setempat</translation>
+    </message>
 </context>
 </TS>

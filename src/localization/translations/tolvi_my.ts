@@ -1127,5 +1127,69 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>အက်ပ်တွင် စာသားကို ရွေးပြီး ပင်မဝင်းဒိုး၏ “ဘာသာပြန်ရန်” မီနူးမှ “ရွေးထားသော စာသားကို ဘာသာပြန်ရန်” ကို ရွေးပါ။</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>အခြား Tolvi တစ်ခုက ဤမော်ဒယ်ကို ဒေါင်းလုဒ်လုပ်နေသည်။</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>ဒေါင်းလုဒ် ရပ်တန့်သွားသည်- အချိန်ကြာမြင့်စွာ ဒေတာ မရောက်ပါ။ ဒေါင်းလုဒ်ပြီးသားအပိုင်းကို သိမ်းထားပြီး ဆက်လုပ်နိုင်ပါသည်။</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>ဒေါင်းလုဒ် ပြတ်တောက်သွားသည်။ ဒေါင်းလုဒ်ပြီးသားအပိုင်းကို သိမ်းထားပြီး ဆက်လုပ်နိုင်ပါသည်။</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>ဒေါင်းလုဒ်ကို ခဏရပ်ထားသည်။ ဒေါင်းလုဒ်ပြီးသားအပိုင်းကို သိမ်းထားပြီး ဆက်လုပ်နိုင်ပါသည်။</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>ဒေါင်းလုဒ် ဆက်လုပ်ရန် (%@ ဒေါင်းလုဒ်ပြီး)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>ဒေါင်းလုဒ်ပြီးသားအပိုင်းကို ဖျက်ရန်</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/စက္ကန့် · ၁ မိနစ်အောက် ကျန်သည်</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/စက္ကန့် · %lld မိနစ်ခန့် ကျန်သည်</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>စာပြန်ရေးရန် ဤနေရာတွင် လည်ပတ်နိုင်သော စက်တွင်းမော်ဒယ် လိုအပ်သည်- Hy-MT2 Q4 မော်ဒယ်ကို အရင် ဒေါင်းလုဒ် သို့မဟုတ် တင်သွင်းပါ။</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>စာပြန်ရေးရန် ဤနေရာတွင် လည်ပတ်နိုင်သော စက်တွင်းမော်ဒယ် လိုအပ်သည်- ဤထည့်သွင်းမှုတွင် စက်တွင်း runtime မပါဝင်ဘဲ စနစ်၏ llama-server (%@) ကိုလည်း ရှာမတွေ့ပါ။</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>ဒက်စ်တော့ (သို့မဟုတ် အခြားအက်ပ်) က Ctrl+Alt+T ကို သုံးနေပြီးဖြစ်သည်; ဒက်စ်တော့အများစုတွင် ၎င်းဖြင့် terminal ဖွင့်သည်။ ၎င်းအစား Ctrl+Alt+Space ကို ရွေးပါ။</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>ဒက်စ်တော့ (သို့မဟုတ် အခြားအက်ပ်) က Ctrl+Alt+Space ကို သုံးနေပြီးဖြစ်သည်။ ၎င်းအစား Ctrl+Alt+T ကို ရွေးပါ။</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>စနစ် အော့ဖ်လိုင်း ဘာသာပြန် (Apertium) သည် ရွေးထားသော ဘာသာစကားများကို မပံ့ပိုးပါ။ စက်တွင်းမော်ဒယ်ဖြင့် ဘာသာပြန်ရန် Hy-MT2 Q4 မော်ဒယ်ကို ဒေါင်းလုဒ်လုပ်ပါ-</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>စနစ် အော့ဖ်လိုင်း ဘာသာပြန် (Apertium) သည် ရွေးထားသော ဘာသာစကားများကို မပံ့ပိုးပါ။ စက်တွင်းမော်ဒယ် Hy-MT2 Q4 က ဘာသာပြန်နိုင်သည်-</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>စနစ် အော့ဖ်လိုင်း ဘာသာပြန် (Apertium) သည် ရွေးထားသော ဘာသာစကားများကို မပံ့ပိုးပါ။ ၎င်းပံ့ပိုးသော ဘာသာစကားများကို ရွေးပါ-</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>စက်တွင်းမော်ဒယ်ဖြင့် ဘာသာပြန်ရန်</translation>
+    </message>
 </context>
 </TS>

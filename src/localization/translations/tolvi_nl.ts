@@ -1127,5 +1127,69 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>Selecteer tekst in de app en kies daarna „Geselecteerde tekst vertalen” in het menu „Vertalen” van het hoofdvenster.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>Een andere Tolvi downloadt dit model al.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>Download onderbroken: er kwamen lange tijd geen gegevens binnen. Het al gedownloade deel is bewaard; u kunt verdergaan.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>Download onderbroken. Het al gedownloade deel is bewaard; u kunt verdergaan.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>Download gepauzeerd. Het al gedownloade deel is bewaard; u kunt verdergaan.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>Download hervatten (%@ gedownload)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>Gedownloade deel verwijderen</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/s · nog minder dan 1 minuut</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/s · nog ongeveer %lld min</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>Herformuleren vereist een lokaal model dat hier kan draaien: download of importeer eerst het Hy-MT2 Q4-model.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>Herformuleren vereist een lokaal model dat hier kan draaien: deze installatie heeft geen lokale runtime en de llama-server van het systeem (%@) is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>De desktop (of een andere toepassing) gebruikt Ctrl+Alt+T al; veel desktops openen er een terminal mee. Kies in plaats daarvan Ctrl+Alt+Spatie.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>De desktop (of een andere toepassing) gebruikt Ctrl+Alt+Spatie al. Kies in plaats daarvan Ctrl+Alt+T.</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>Offline systeemvertaling (Apertium) ondersteunt de gekozen talen niet. Download het model Hy-MT2 Q4 om ze met het lokale model te vertalen:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>Offline systeemvertaling (Apertium) ondersteunt de gekozen talen niet. Het lokale model Hy-MT2 Q4 kan ze vertalen:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>Offline systeemvertaling (Apertium) ondersteunt de gekozen talen niet. Kies talen die het ondersteunt:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>Vertalen met het lokale model</translation>
+    </message>
 </context>
 </TS>

@@ -1127,5 +1127,69 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>Zaznacz tekst w aplikacji, a następnie wybierz „Przetłumacz zaznaczony tekst” z menu „Przetłumacz” w oknie głównym.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>Ten model pobiera już inna uruchomiona kopia Tolvi.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>Pobieranie przerwane: przez długi czas nie nadeszły żadne dane. Pobrana część została zachowana; możesz kontynuować.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>Pobieranie przerwane. Pobrana część została zachowana; możesz kontynuować.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>Pobieranie wstrzymane. Pobrana część została zachowana; możesz kontynuować.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>Wznów pobieranie (pobrano %@)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>Usuń pobraną część</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/s · zostało mniej niż 1 minuta</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/s · zostało około %lld min</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>Parafraza wymaga lokalnego modelu, który można tu uruchomić: najpierw pobierz lub zaimportuj model Hy-MT2 Q4.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>Parafraza wymaga lokalnego modelu, który można tu uruchomić: ta instalacja nie ma lokalnego środowiska uruchomieniowego, a systemowego llama-server (%@) nie znaleziono.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>Skrót Ctrl+Alt+T jest już używany przez pulpit (lub inną aplikację); wiele pulpitów otwiera nim terminal. Wybierz zamiast niego Ctrl+Alt+Spacja.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>Skrót Ctrl+Alt+Spacja jest już używany przez pulpit (lub inną aplikację). Wybierz zamiast niego Ctrl+Alt+T.</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>Systemowe tłumaczenie offline (Apertium) nie obsługuje wybranych języków. Pobierz model Hy-MT2 Q4, aby tłumaczyć je modelem lokalnym:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>Systemowe tłumaczenie offline (Apertium) nie obsługuje wybranych języków. Model lokalny Hy-MT2 Q4 potrafi je przetłumaczyć:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>Systemowe tłumaczenie offline (Apertium) nie obsługuje wybranych języków. Wybierz języki, które obsługuje:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>Tłumacz modelem lokalnym</translation>
+    </message>
 </context>
 </TS>

@@ -1127,5 +1127,69 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>Selecione o texto no aplicativo e escolha “Traduzir texto selecionado” no menu “Traduzir” da janela principal.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>Outra instância do Tolvi está a transferir este modelo.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>Transferência interrompida: não chegaram dados durante muito tempo. A parte já transferida foi mantida; pode continuar.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>Transferência interrompida. A parte já transferida foi mantida; pode continuar.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>Transferência em pausa. A parte já transferida foi mantida; pode continuar.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>Continuar a transferência (%@ transferidos)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>Eliminar a parte transferida</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/s · falta menos de 1 minuto</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/s · faltam cerca de %lld min</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>A reformulação precisa de um modelo local que possa ser executado: transfira ou importe primeiro o modelo Hy-MT2 Q4.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>A reformulação precisa de um modelo local que possa ser executado: esta instalação não inclui um ambiente de execução local e o llama-server do sistema (%@) não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>O ambiente de trabalho (ou outra aplicação) já usa Ctrl+Alt+T; muitos ambientes abrem um terminal com este atalho. Escolha Ctrl+Alt+Espaço em alternativa.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>O ambiente de trabalho (ou outra aplicação) já usa Ctrl+Alt+Espaço. Escolha Ctrl+Alt+T em alternativa.</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>A Tradução off-line do sistema (Apertium) não suporta os idiomas escolhidos. Transfira o modelo Hy-MT2 Q4 para os traduzir com o modelo local:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>A Tradução off-line do sistema (Apertium) não suporta os idiomas escolhidos. O modelo local Hy-MT2 Q4 consegue traduzi-los:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>A Tradução off-line do sistema (Apertium) não suporta os idiomas escolhidos. Escolha idiomas que ela suporte:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>Traduzir com o modelo local</translation>
+    </message>
 </context>
 </TS>

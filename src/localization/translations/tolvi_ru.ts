@@ -1127,5 +1127,69 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>Выделите текст в приложении, затем выберите «Перевести выделенный текст» в меню «Перевести» главного окна.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>Эту модель уже загружает другой экземпляр Tolvi.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>Загрузка прервана: данные долго не поступали. Загруженная часть сохранена, можно продолжить.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>Загрузка прервана. Загруженная часть сохранена, можно продолжить.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>Загрузка приостановлена. Загруженная часть сохранена, можно продолжить.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>Продолжить загрузку (загружено %@)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>Удалить загруженную часть</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/с · осталось меньше минуты</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/с · осталось около %lld мин</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>Для перефразирования нужна локальная модель, которую можно запустить: сначала загрузите или импортируйте модель Hy-MT2 Q4.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>Для перефразирования нужна локальная модель, которую можно запустить: в этой установке нет локальной среды выполнения, а системный llama-server (%@) не найден.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>Сочетание Ctrl+Alt+T уже занято рабочим столом (или другим приложением); во многих средах оно открывает терминал. Выберите вместо него Ctrl+Alt+Пробел.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>Сочетание Ctrl+Alt+Пробел уже занято рабочим столом (или другим приложением). Выберите вместо него Ctrl+Alt+T.</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>Системный офлайн-перевод (Apertium) не поддерживает выбранные языки. Загрузите модель Hy-MT2 Q4, чтобы переводить их локальной моделью:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>Системный офлайн-перевод (Apertium) не поддерживает выбранные языки. Локальная модель Hy-MT2 Q4 может их перевести:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>Системный офлайн-перевод (Apertium) не поддерживает выбранные языки. Выберите поддерживаемые языки:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>Перевести локальной моделью</translation>
+    </message>
 </context>
 </TS>

@@ -1127,5 +1127,69 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>ஆப்ஸில் உரையைத் தேர்ந்தெடுத்து, பிறகு முதன்மைச் சாளரத்தின் “மொழிபெயர்” மெனுவில் “தேர்ந்தெடுத்த உரையை மொழிபெயர்” என்பதைத் தேர்வுசெய்யவும்.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>மற்றொரு Tolvi இந்த மாதிரியைப் பதிவிறக்குகிறது.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>பதிவிறக்கம் தடைபட்டது: நீண்ட நேரம் தரவு எதுவும் வரவில்லை. பதிவிறக்கிய பகுதி வைக்கப்பட்டுள்ளது; தொடரலாம்.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>பதிவிறக்கம் தடைபட்டது. பதிவிறக்கிய பகுதி வைக்கப்பட்டுள்ளது; தொடரலாம்.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>பதிவிறக்கம் இடைநிறுத்தப்பட்டது. பதிவிறக்கிய பகுதி வைக்கப்பட்டுள்ளது; தொடரலாம்.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>பதிவிறக்கத்தைத் தொடர் (%@ பதிவிறக்கப்பட்டது)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>பதிவிறக்கிய பகுதியை நீக்கு</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/வி · 1 நிமிடத்திற்கும் குறைவாக உள்ளது</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/வி · சுமார் %lld நிமிடங்கள் உள்ளன</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>மாற்றி எழுத இங்கே இயங்கக்கூடிய உள்ளூர் மாதிரி தேவை: முதலில் Hy-MT2 Q4 மாதிரியைப் பதிவிறக்கவும் அல்லது இறக்குமதி செய்யவும்.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>மாற்றி எழுத இங்கே இயங்கக்கூடிய உள்ளூர் மாதிரி தேவை: இந்த நிறுவலில் உள்ளூர் இயக்கச்சூழல் இல்லை, கணினியின் llama-server (%@) கிடைக்கவில்லை.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>டெஸ்க்டாப் (அல்லது வேறு செயலி) ஏற்கெனவே Ctrl+Alt+T ஐப் பயன்படுத்துகிறது; பல டெஸ்க்டாப்கள் இதனால் முனையத்தைத் திறக்கின்றன. அதற்குப் பதிலாக Ctrl+Alt+ஸ்பேஸ் ஐத் தேர்ந்தெடுக்கவும்.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>டெஸ்க்டாப் (அல்லது வேறு செயலி) ஏற்கெனவே Ctrl+Alt+ஸ்பேஸ் ஐப் பயன்படுத்துகிறது. அதற்குப் பதிலாக Ctrl+Alt+T ஐத் தேர்ந்தெடுக்கவும்.</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>சிஸ்டம் ஆஃப்லைன் மொழிபெயர்ப்பு (Apertium) தேர்ந்தெடுத்த மொழிகளை ஆதரிக்காது. உள்ளூர் மாதிரியால் மொழிபெயர்க்க Hy-MT2 Q4 மாதிரியைப் பதிவிறக்கவும்:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>சிஸ்டம் ஆஃப்லைன் மொழிபெயர்ப்பு (Apertium) தேர்ந்தெடுத்த மொழிகளை ஆதரிக்காது. உள்ளூர் மாதிரி Hy-MT2 Q4 இவற்றை மொழிபெயர்க்கும்:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>சிஸ்டம் ஆஃப்லைன் மொழிபெயர்ப்பு (Apertium) தேர்ந்தெடுத்த மொழிகளை ஆதரிக்காது. அது ஆதரிக்கும் மொழிகளைத் தேர்ந்தெடுக்கவும்:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>உள்ளூர் மாதிரியால் மொழிபெயர்</translation>
+    </message>
 </context>
 </TS>

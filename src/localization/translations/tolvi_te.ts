@@ -1127,5 +1127,69 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>యాప్‌లో వచనాన్ని ఎంచుకుని, ఆపై ప్రధాన విండోలోని “అనువదించు” మెనూ నుండి “ఎంచుకున్న వచనాన్ని అనువదించు” ఎంచుకోండి.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>మరో Tolvi ఈ మోడల్‌ను డౌన్‌లోడ్ చేస్తోంది.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>డౌన్‌లోడ్ ఆగిపోయింది: చాలాసేపు కనెక్షన్ ద్వారా డేటా రాలేదు. డౌన్‌లోడ్ అయిన భాగం ఉంచబడింది; మీరు కొనసాగించవచ్చు.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>డౌన్‌లోడ్ అంతరాయం కలిగింది. డౌన్‌లోడ్ అయిన భాగం ఉంచబడింది; మీరు కొనసాగించవచ్చు.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>డౌన్‌లోడ్ నిలిపివేయబడింది. డౌన్‌లోడ్ అయిన భాగం ఉంచబడింది; మీరు కొనసాగించవచ్చు.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>డౌన్‌లోడ్ కొనసాగించు (%@ డౌన్‌లోడ్ అయింది)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>డౌన్‌లోడ్ అయిన భాగాన్ని తొలగించు</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/సె · 1 నిమిషం కంటే తక్కువ మిగిలింది</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/సె · సుమారు %lld నిమిషాలు మిగిలాయి</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>తిరిగి రాయడానికి ఇక్కడ నడవగల స్థానిక మోడల్ కావాలి: ముందుగా Hy-MT2 Q4 మోడల్‌ను డౌన్‌లోడ్ లేదా దిగుమతి చేయండి.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>తిరిగి రాయడానికి ఇక్కడ నడవగల స్థానిక మోడల్ కావాలి: ఈ ఇన్‌స్టాలేషన్‌లో స్థానిక రన్‌టైమ్ లేదు, సిస్టమ్ llama-server (%@) కూడా కనుగొనబడలేదు.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>డెస్క్‌టాప్ (లేదా మరో యాప్) ఇప్పటికే Ctrl+Alt+Tను ఉపయోగిస్తోంది; చాలా డెస్క్‌టాప్‌లు దీనితో టెర్మినల్ తెరుస్తాయి. బదులుగా Ctrl+Alt+స్పేస్ను ఎంచుకోండి.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>డెస్క్‌టాప్ (లేదా మరో యాప్) ఇప్పటికే Ctrl+Alt+స్పేస్ను ఉపయోగిస్తోంది. బదులుగా Ctrl+Alt+Tను ఎంచుకోండి.</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>సిస్టమ్ ఆఫ్‌లైన్ అనువాదం (Apertium) ఎంచుకున్న భాషలకు మద్దతు ఇవ్వదు. స్థానిక మోడల్‌తో అనువదించడానికి Hy-MT2 Q4 మోడల్‌ను డౌన్‌లోడ్ చేయండి:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>సిస్టమ్ ఆఫ్‌లైన్ అనువాదం (Apertium) ఎంచుకున్న భాషలకు మద్దతు ఇవ్వదు. స్థానిక మోడల్ Hy-MT2 Q4 వీటిని అనువదించగలదు:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>సిస్టమ్ ఆఫ్‌లైన్ అనువాదం (Apertium) ఎంచుకున్న భాషలకు మద్దతు ఇవ్వదు. ఇది మద్దతిచ్చే భాషలను ఎంచుకోండి:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>స్థానిక మోడల్‌తో అనువదించు</translation>
+    </message>
 </context>
 </TS>

@@ -1127,5 +1127,69 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>เลือกข้อความในแอป แล้วเลือก “แปลข้อความที่เลือก” จากเมนู “แปล” ในหน้าต่างหลัก</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>Tolvi อีกตัวหนึ่งกำลังดาวน์โหลดโมเดลนี้อยู่</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>การดาวน์โหลดหยุดชะงัก: ไม่มีข้อมูลเข้ามาเป็นเวลานาน ส่วนที่ดาวน์โหลดแล้วถูกเก็บไว้ คุณดาวน์โหลดต่อได้</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>การดาวน์โหลดถูกขัดจังหวะ ส่วนที่ดาวน์โหลดแล้วถูกเก็บไว้ คุณดาวน์โหลดต่อได้</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>หยุดการดาวน์โหลดชั่วคราวแล้ว ส่วนที่ดาวน์โหลดแล้วถูกเก็บไว้ คุณดาวน์โหลดต่อได้</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>ดาวน์โหลดต่อ (ดาวน์โหลดแล้ว %@)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>ลบส่วนที่ดาวน์โหลดแล้ว</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/วินาที · เหลือไม่ถึง 1 นาที</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/วินาที · เหลือประมาณ %lld นาที</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>การเรียบเรียงใหม่ต้องใช้โมเดลในเครื่องที่ทำงานได้: ดาวน์โหลดหรือนำเข้าโมเดล Hy-MT2 Q4 ก่อน</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>การเรียบเรียงใหม่ต้องใช้โมเดลในเครื่องที่ทำงานได้: การติดตั้งนี้ไม่มีรันไทม์ในเครื่อง และไม่พบ llama-server ของระบบ (%@)</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>เดสก์ท็อป (หรือแอปอื่น) ใช้ Ctrl+Alt+T อยู่แล้ว เดสก์ท็อปหลายแบบใช้ปุ่มนี้เปิดเทอร์มินัล โปรดเลือก Ctrl+Alt+เว้นวรรค แทน</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>เดสก์ท็อป (หรือแอปอื่น) ใช้ Ctrl+Alt+เว้นวรรค อยู่แล้ว โปรดเลือก Ctrl+Alt+T แทน</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>การแปลออฟไลน์ของระบบ (Apertium) ไม่รองรับภาษาที่เลือก ดาวน์โหลดโมเดล Hy-MT2 Q4 เพื่อแปลด้วยโมเดลในเครื่อง:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>การแปลออฟไลน์ของระบบ (Apertium) ไม่รองรับภาษาที่เลือก โมเดลในเครื่อง Hy-MT2 Q4 แปลได้:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>การแปลออฟไลน์ของระบบ (Apertium) ไม่รองรับภาษาที่เลือก เลือกภาษาที่รองรับ:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>แปลด้วยโมเดลในเครื่อง</translation>
+    </message>
 </context>
 </TS>

@@ -1127,5 +1127,69 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>Uygulamada metni seçin, ardından ana penceredeki “Çevir” menüsünden “Seçili Metni Çevir” öğesini seçin.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>Bu modeli başka bir Tolvi indiriyor.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>İndirme kesildi: uzun süre hiç veri gelmedi. İndirilen kısım saklandı; devam edebilirsiniz.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>İndirme kesildi. İndirilen kısım saklandı; devam edebilirsiniz.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>İndirme duraklatıldı. İndirilen kısım saklandı; devam edebilirsiniz.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>İndirmeye devam et (%@ indirildi)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>İndirilen kısmı sil</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/sn · 1 dakikadan az kaldı</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/sn · yaklaşık %lld dk kaldı</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>Yeniden yazmak için burada çalışabilen yerel bir model gerekir: önce Hy-MT2 Q4 modelini indirin veya içe aktarın.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>Yeniden yazmak için burada çalışabilen yerel bir model gerekir: bu kurulumda yerel çalışma ortamı yok ve sistemin llama-server'ı (%@) bulunamadı.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>Ctrl+Alt+T zaten masaüstü (veya başka bir uygulama) tarafından kullanılıyor; birçok masaüstü bununla uçbirim açar. Bunun yerine Ctrl+Alt+Boşluk seçin.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>Ctrl+Alt+Boşluk zaten masaüstü (veya başka bir uygulama) tarafından kullanılıyor. Bunun yerine Ctrl+Alt+T seçin.</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>Sistemin Çevrimdışı Çevirisi (Apertium) seçilen dilleri desteklemiyor. Yerel modelle çevirmek için Hy-MT2 Q4 modelini indirin:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>Sistemin Çevrimdışı Çevirisi (Apertium) seçilen dilleri desteklemiyor. Yerel model Hy-MT2 Q4 bunları çevirebilir:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>Sistemin Çevrimdışı Çevirisi (Apertium) seçilen dilleri desteklemiyor. Desteklediği dilleri seçin:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>Yerel modelle çevir</translation>
+    </message>
 </context>
 </TS>

@@ -1127,5 +1127,69 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>Виділіть текст у застосунку, а потім виберіть «Перекласти виділений текст» у меню «Перекласти» головного вікна.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>Цю модель уже завантажує інший екземпляр Tolvi.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>Завантаження перервано: дані довго не надходили. Завантажену частину збережено, можна продовжити.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>Завантаження перервано. Завантажену частину збережено, можна продовжити.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>Завантаження призупинено. Завантажену частину збережено, можна продовжити.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>Продовжити завантаження (завантажено %@)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>Видалити завантажену частину</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/с · залишилося менше хвилини</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/с · залишилося близько %lld хв</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>Для перефразування потрібна локальна модель, яку можна запустити: спершу завантажте або імпортуйте модель Hy-MT2 Q4.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>Для перефразування потрібна локальна модель, яку можна запустити: у цьому встановленні немає локального середовища виконання, а системний llama-server (%@) не знайдено.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>Сполучення Ctrl+Alt+T уже використовує стільниця (або інша програма); у багатьох середовищах воно відкриває термінал. Виберіть натомість Ctrl+Alt+Пробіл.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>Сполучення Ctrl+Alt+Пробіл уже використовує стільниця (або інша програма). Виберіть натомість Ctrl+Alt+T.</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>Системний офлайн-переклад (Apertium) не підтримує вибрані мови. Завантажте модель Hy-MT2 Q4, щоб перекладати їх локальною моделлю:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>Системний офлайн-переклад (Apertium) не підтримує вибрані мови. Локальна модель Hy-MT2 Q4 може їх перекласти:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>Системний офлайн-переклад (Apertium) не підтримує вибрані мови. Виберіть мови, які він підтримує:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>Перекласти локальною моделлю</translation>
+    </message>
 </context>
 </TS>

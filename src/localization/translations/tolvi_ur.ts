@@ -1127,5 +1127,69 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>ایپ میں متن منتخب کریں، پھر مرکزی ونڈو کے ”ترجمہ کریں“ مینو سے ”منتخب متن کا ترجمہ کریں“ چنیں۔</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>Tolvi کی ایک اور نقل یہ ماڈل ڈاؤن لوڈ کر رہی ہے۔</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>ڈاؤن لوڈ رک گیا: کافی دیر تک کوئی ڈیٹا نہیں آیا۔ ڈاؤن لوڈ شدہ حصہ محفوظ ہے؛ آپ جاری رکھ سکتے ہیں۔</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>ڈاؤن لوڈ منقطع ہو گیا۔ ڈاؤن لوڈ شدہ حصہ محفوظ ہے؛ آپ جاری رکھ سکتے ہیں۔</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>ڈاؤن لوڈ روک دیا گیا۔ ڈاؤن لوڈ شدہ حصہ محفوظ ہے؛ آپ جاری رکھ سکتے ہیں۔</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>ڈاؤن لوڈ جاری رکھیں (%@ ڈاؤن لوڈ ہو چکا)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>ڈاؤن لوڈ شدہ حصہ حذف کریں</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/سیکنڈ · 1 منٹ سے کم باقی</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/سیکنڈ · تقریباً %lld منٹ باقی</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>دوبارہ تحریر کے لیے ایسا مقامی ماڈل درکار ہے جو یہاں چل سکے: پہلے Hy-MT2 Q4 ماڈل ڈاؤن لوڈ یا درآمد کریں۔</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>دوبارہ تحریر کے لیے ایسا مقامی ماڈل درکار ہے جو یہاں چل سکے: اس تنصیب میں مقامی رن ٹائم شامل نہیں، اور سسٹم کا llama-server (%@) نہیں ملا۔</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>ڈیسک ٹاپ (یا کوئی اور ایپ) پہلے سے Ctrl+Alt+T استعمال کر رہا ہے؛ بہت سے ڈیسک ٹاپ اس سے ٹرمینل کھولتے ہیں۔ اس کے بجائے Ctrl+Alt+اسپیس منتخب کریں۔</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>ڈیسک ٹاپ (یا کوئی اور ایپ) پہلے سے Ctrl+Alt+اسپیس استعمال کر رہا ہے۔ اس کے بجائے Ctrl+Alt+T منتخب کریں۔</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>سسٹم کا آف لائن ترجمہ (Apertium) منتخب زبانوں کی معاونت نہیں کرتا۔ مقامی ماڈل سے ترجمے کے لیے Hy-MT2 Q4 ماڈل ڈاؤن لوڈ کریں:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>سسٹم کا آف لائن ترجمہ (Apertium) منتخب زبانوں کی معاونت نہیں کرتا۔ مقامی ماڈل Hy-MT2 Q4 ان کا ترجمہ کر سکتا ہے:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>سسٹم کا آف لائن ترجمہ (Apertium) منتخب زبانوں کی معاونت نہیں کرتا۔ وہ زبانیں منتخب کریں جن کی یہ معاونت کرتا ہے:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>مقامی ماڈل سے ترجمہ کریں</translation>
+    </message>
 </context>
 </TS>

@@ -1127,5 +1127,69 @@
         <source>请在原应用选中文字，再从主窗口的“翻译”菜单选择“翻译选中文字”。</source>
         <translation>Chọn văn bản trong ứng dụng, sau đó chọn “Dịch văn bản đã chọn” trong menu “Dịch” của cửa sổ chính.</translation>
     </message>
+    <message>
+        <source>另一个 Tolvi 正在下载这个模型。</source>
+        <translation>Một Tolvi khác đang tải xuống mô hình này.</translation>
+    </message>
+    <message>
+        <source>下载中断：连接长时间没有收到数据。已下载的部分已保留，可继续下载。</source>
+        <translation>Tải xuống bị gián đoạn: lâu không nhận được dữ liệu. Phần đã tải được giữ lại; bạn có thể tiếp tục.</translation>
+    </message>
+    <message>
+        <source>下载中断。已下载的部分已保留，可继续下载。</source>
+        <translation>Tải xuống bị gián đoạn. Phần đã tải được giữ lại; bạn có thể tiếp tục.</translation>
+    </message>
+    <message>
+        <source>下载已暂停，已下载的部分已保留，可继续下载。</source>
+        <translation>Đã tạm dừng tải xuống. Phần đã tải được giữ lại; bạn có thể tiếp tục.</translation>
+    </message>
+    <message>
+        <source>继续下载（已下载 %@）</source>
+        <translation>Tiếp tục tải xuống (đã tải %@)</translation>
+    </message>
+    <message>
+        <source>删除已下载的部分</source>
+        <translation>Xóa phần đã tải</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余不到 1 分钟</source>
+        <translation>%@/giây · còn chưa đến 1 phút</translation>
+    </message>
+    <message>
+        <source>%@/秒 · 剩余约 %lld 分钟</source>
+        <translation>%@/giây · còn khoảng %lld phút</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。</source>
+        <translation>Diễn đạt lại cần một mô hình cục bộ chạy được tại đây: hãy tải xuống hoặc nhập mô hình Hy-MT2 Q4 trước.</translation>
+    </message>
+    <message>
+        <source>润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。</source>
+        <translation>Diễn đạt lại cần một mô hình cục bộ chạy được tại đây: bản cài đặt này không có môi trường chạy cục bộ, và không tìm thấy llama-server của hệ thống (%@).</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+T，许多桌面用它打开终端。请改用 Ctrl+Alt+Space。</source>
+        <translation>Màn hình nền (hoặc ứng dụng khác) đã dùng Ctrl+Alt+T; nhiều môi trường dùng tổ hợp này để mở terminal. Hãy chọn Ctrl+Alt+Dấu cách thay thế.</translation>
+    </message>
+    <message>
+        <source>桌面（或其他应用）已在使用 Ctrl+Alt+Space。请改用 Ctrl+Alt+T。</source>
+        <translation>Màn hình nền (hoặc ứng dụng khác) đã dùng Ctrl+Alt+Dấu cách. Hãy chọn Ctrl+Alt+T thay thế.</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：</source>
+        <translation>Dịch ngoại tuyến của hệ thống (Apertium) không hỗ trợ các ngôn ngữ đã chọn. Tải xuống mô hình Hy-MT2 Q4 để dịch bằng mô hình cục bộ:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：</source>
+        <translation>Dịch ngoại tuyến của hệ thống (Apertium) không hỗ trợ các ngôn ngữ đã chọn. Mô hình cục bộ Hy-MT2 Q4 có thể dịch:</translation>
+    </message>
+    <message>
+        <source>系统离线翻译不支持所选的语言。请选择它支持的语言：</source>
+        <translation>Dịch ngoại tuyến của hệ thống (Apertium) không hỗ trợ các ngôn ngữ đã chọn. Hãy chọn ngôn ngữ mà nó hỗ trợ:</translation>
+    </message>
+    <message>
+        <source>改用本地模型翻译</source>
+        <translation>Dịch bằng mô hình cục bộ</translation>
+    </message>
 </context>
 </TS>

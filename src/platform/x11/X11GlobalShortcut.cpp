@@ -87,6 +87,11 @@ int X11GlobalShortcut::registerKey(Key key)
     return 0;
 }
 
+bool X11GlobalShortcut::isHeldByAnother(int status) const
+{
+    return status == XCB_ACCESS;
+}
+
 void X11GlobalShortcut::unregisterKey()
 {
     if (!grab_)

@@ -27,6 +27,8 @@ public:
     int installHandler() override;
     int registerKey(Key key) override;
     void unregisterKey() override;
+    // BadAccess: another client grabbed the combination first.
+    bool isHeldByAnother(int status) const override;
 
 private:
     struct Grab {

@@ -69,16 +69,22 @@ Q4DownloadView::Q4DownloadView(RuntimeSettings &runtime, SettingsStore &settings
     digits.setFamily(QStringLiteral("monospace"));
     bytes_->setFont(digits);
     WindowAppearance::makeSecondary(bytes_);
+    rate_ = new QLabel(progress_);
+    rate_->setFont(digits);
+    WindowAppearance::makeSecondary(rate_);
     cancel_ = new QPushButton(progress_);
     progressRow->addWidget(bar_, 1);
     progressRow->addWidget(verifying_);
     progressRow->addWidget(bytes_);
+    progressRow->addWidget(rate_);
     progressRow->addWidget(cancel_);
     layout->addWidget(progress_);
     download_ = new QPushButton(this);
     WindowAppearance::makeProminent(download_);
     auto *downloadRow = new QHBoxLayout;
     downloadRow->addWidget(download_);
+    discard_ = new QPushButton(this);
+    downloadRow->addWidget(discard_);
     downloadRow->addStretch();
     layout->addLayout(downloadRow);
     message_ = wrappedLabel(this);
@@ -91,11 +97,12 @@ Q4DownloadView::Q4DownloadView(RuntimeSettings &runtime, SettingsStore &settings
     connect(refresh_, &QPushButton::clicked, &runtime_, &RuntimeSettings::refreshModels);
     connect(cancel_, &QPushButton::clicked, &runtime_, &RuntimeSettings::cancelQ4Download);
     connect(download_, &QPushButton::clicked, &runtime_, &RuntimeSettings::startQ4Download);
+    connect(discard_, &QPushButton::clicked, &runtime_, &RuntimeSettings::discardKeptQ4Download);
 
     for (const auto signal : {&RuntimeSettings::modelsChanged, &RuntimeSettings::errorChanged,
                               &RuntimeSettings::isBusyChanged, &RuntimeSettings::downloadedBytesChanged,
                               &RuntimeSettings::isDownloadingQ4Changed, &RuntimeSettings::isVerifyingQ4Changed,
-                              &RuntimeSettings::q4DownloadMessageChanged})
+                              &RuntimeSettings::q4DownloadMessageChanged, &RuntimeSettings::keptQ4BytesChanged})
         connect(&runtime_, signal, this, &Q4DownloadView::render);
     connect(&settings_, &SettingsStore::changed, this, [this](SettingsStore::Key key) {
         if (key == SettingsStore::Key::interfaceLanguage)
@@ -122,10 +129,22 @@ void Q4DownloadView::render()
     setLabel(refresh_, text("刷新列表"));
     setLabel(needed_, text("首次使用需要下载。完成后可离线翻译，测试时模型运行内存约 2.5 GB，实际用量可能变化。"));
     setLabel(cancel_, text("取消下载"));
-    setLabel(download_, text("下载模型（1.13 GB）"));
     const QLocale locale = AppLocalization::locale(language);
-    setLabel(bytes_, locale.formattedDataSize(runtime_.downloadedBytes(), 2, QLocale::DataSizeSIFormat)
-                        + QStringLiteral(" / 1.13 GB"));
+    const auto size = [&locale](qint64 bytes) { return locale.formattedDataSize(bytes, 2, QLocale::DataSizeSIFormat); };
+    const qint64 kept = runtime_.keptQ4Bytes();
+    setLabel(download_, kept > 0 ? AppLocalization::format(QStringLiteral("继续下载（已下载 %@）"), {size(kept)}, language)
+                                 : text("下载模型（1.13 GB）"));
+    setLabel(discard_, text("删除已下载的部分"));
+    setLabel(bytes_, size(runtime_.downloadedBytes()) + QStringLiteral(" / 1.13 GB"));
+    const qint64 rate = runtime_.q4BytesPerSecond();
+    const qint64 secondsLeft = runtime_.q4SecondsLeft();
+    if (rate < 0)
+        setLabel(rate_, QString());
+    else if (secondsLeft < 60)
+        setLabel(rate_, AppLocalization::format(QStringLiteral("%@/秒 · 剩余不到 1 分钟"), {size(rate)}, language));
+    else
+        setLabel(rate_, AppLocalization::format(QStringLiteral("%@/秒 · 剩余约 %lld 分钟"),
+                                                {size(rate), (secondsLeft + 59) / 60}, language));
     const QString message = runtime_.q4DownloadMessage();
     setLabel(message_, message.isEmpty() ? QString() : AppLocalization::localizedMessage(message, language));
 
@@ -142,6 +161,9 @@ void Q4DownloadView::render()
     verifying_->setVisible(verifying);
     download_->setVisible(!present && !downloading);
     download_->setEnabled(!busy);
+    discard_->setVisible(!present && !downloading && kept > 0);
+    discard_->setEnabled(!busy);
+    rate_->setVisible(!verifying && rate >= 0);
     message_->setVisible(!message.isEmpty());
 }
 

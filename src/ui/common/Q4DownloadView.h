@@ -14,7 +14,9 @@ class SettingsStore;
 
 // The Q4 model's download, as the runtime controller reports it: the file found (and,
 // when its check failed, how to replace it), or the download button, its progress,
-// the check that follows and the outcome. Every action is one call of the controller.
+// its rate and time left, the check that follows and the outcome; after an interruption
+// the choice to continue the kept bytes or discard them. Every action is one call of
+// the controller.
 class Q4DownloadView final : public QWidget {
     Q_OBJECT
 public:
@@ -35,8 +37,10 @@ private:
     QProgressBar *bar_;
     QProgressBar *verifying_;
     QLabel *bytes_;
+    QLabel *rate_;
     QPushButton *cancel_;
     QPushButton *download_;
+    QPushButton *discard_;
     QLabel *message_;
 };
 

@@ -169,8 +169,9 @@ QString ContentController::captureMethod() const
 bool ContentController::showsQ4Download() const
 {
     const RuntimeSettings &runtime = environment_.runtime;
-    return selectedEngine() == EngineIdentifier::hymtQ4
-        && (!runtime.hasQ4Model() || runtime.isDownloadingQ4() || runtime.q4VerificationFailed());
+    return (selectedEngine() == EngineIdentifier::hymtQ4
+            && (!runtime.hasQ4Model() || runtime.isDownloadingQ4() || runtime.q4VerificationFailed()))
+        || wayOut() == WayOut::downloadQ4;
 }
 
 void ContentController::setText(const QString &value)
@@ -227,10 +228,12 @@ QCoro::Task<void> ContentController::startupTask(KeepAlive keep, CancellationTok
     SelectedTextReader &reader = environment_.reader;
     try {
         runtime.refreshModels();
+        // The local model that ran last, or the only one there is.
         if (environment_.arguments.contains(QStringLiteral("--hymt")))
-            environment_.settings.setString(Key::translationEngine, runtime.currentModelAlias() == ModelAlias::q4
-                                                                        ? EngineIdentifier::hymtQ4
-                                                                        : EngineIdentifier::hymt);
+            environment_.settings.setString(Key::translationEngine,
+                                            runtime.currentModelAlias() == ModelAlias::q4 || !runtime.hasLightModel()
+                                                ? EngineIdentifier::hymtQ4
+                                                : EngineIdentifier::hymt);
         if (readsScreen_) {
             // The region's picture, or why there is none.
             if (region_.image.isNull())
@@ -404,6 +407,40 @@ bool ContentController::rereadsImage()
     return !image_.isNull() && !isRunning_ && text_ == recognizedText_;
 }
 
+ContentController::RephraseBlock ContentController::rephraseBlock() const
+{
+    const RuntimeSettings &runtime = environment_.runtime;
+    if (runtime.localModelFor(selectedEngine()))
+        return RephraseBlock::none;
+    return runtime.hasQ4Model() ? RephraseBlock::noServer : RephraseBlock::noModel;
+}
+
+ContentController::WayOut ContentController::wayOut() const
+{
+    if (selectedEngine() != EngineIdentifier::system)
+        return WayOut::none;
+    const QList<TranslationLanguage> offered = languageOptions();
+    // Until the system engine's languages are known, nothing is known to be missing.
+    if (offered.isEmpty())
+        return WayOut::none;
+    const auto isOffered = [&offered](const QString &code) {
+        return std::any_of(offered.begin(), offered.end(),
+                           [&code](const TranslationLanguage &language) { return language.code == code; });
+    };
+    if ((source() == autoDetect || isOffered(source())) && isOffered(target()))
+        return WayOut::none;
+    const RuntimeSettings &runtime = environment_.runtime;
+    if (!runtime.hasQ4Model() || runtime.isDownloadingQ4())
+        return runtime.hasServer() ? WayOut::downloadQ4 : WayOut::chooseOfferedLanguages;
+    return runtime.hasServer() ? WayOut::useLocalEngine : WayOut::chooseOfferedLanguages;
+}
+
+void ContentController::useLocalEngine()
+{
+    if (wayOut() == WayOut::useLocalEngine)
+        setSelectedEngine(EngineIdentifier::hymtQ4);
+}
+
 bool ContentController::q4ModelMissing()
 {
     environment_.runtime.refreshModels();
@@ -534,16 +571,19 @@ void ContentController::rephrase()
         setStatus(downloadQ4First);
         return;
     }
+    // The system engine does not rephrase: a local model that can run here does it then.
+    const std::optional<QString> alias = environment_.runtime.localModelFor(selectedEngine());
+    if (!alias)
+        return;
     cancelSettingsChange();
-    // The system engine does not rephrase: the local 1.25-bit model does it then.
-    setActiveEngine(selectedEngine() == EngineIdentifier::hymtQ4 ? EngineIdentifier::hymtQ4 : EngineIdentifier::hymt);
+    setActiveEngine(*alias == ModelAlias::q4 ? EngineIdentifier::hymtQ4 : EngineIdentifier::hymt);
     setResultIsRephrase(true);
     setReport(std::nullopt);
     setOutput(QString());
     setRunning(true);
     startLoading(LoadingPhase::preparing);
     const RephraseStyle style = Rephrasing::styleFromRawValue(rephraseStyle()).value_or(RephraseStyle::proofreading);
-    rephraseTask(shared_from_this(), HyMTTranslationEngine::modelAlias(activeEngine_), text_, style, lifetime_.token());
+    rephraseTask(shared_from_this(), *alias, text_, style, lifetime_.token());
 }
 
 QCoro::Task<void> ContentController::rephraseTask(KeepAlive, QString alias, QString text, RephraseStyle style,
@@ -621,10 +661,13 @@ QCoro::Task<void> ContentController::settingsChangeTask(KeepAlive, QString engin
             translate(false);
             co_return;
         }
-        // Nothing to translate yet: load the newly chosen model meanwhile.
+        // Nothing to translate yet: load the newly chosen model meanwhile, if one can run.
+        const std::optional<QString> alias = environment_.runtime.localModelFor(engine);
+        if (!alias)
+            co_return;
         warmingUp = true;
         setRunning(true);
-        co_await environment_.runtime.switchModel(HyMTTranslationEngine::modelAlias(engine), token);
+        co_await environment_.runtime.switchModel(*alias, token);
         setRunning(false);
     } catch (...) {
         failure = std::current_exception();

@@ -139,6 +139,15 @@ public:
     bool needsPermission() const;
     QString captureMethod() const;
     bool showsQ4Download() const;
+    // Why 润色 cannot run here, or none; changes with q4DownloadChanged and selectedEngineChanged.
+    enum class RephraseBlock { none, noModel, noServer };
+    RephraseBlock rephraseBlock() const;
+    // When the system engine cannot translate the chosen languages, the way out the window
+    // offers: the Q4 model's download, a switch to the local engine once that model can
+    // run, or else the languages the system engine has. Changes with the signals of the
+    // languages, the engine and the Q4 model.
+    enum class WayOut { none, downloadQ4, useLocalEngine, chooseOfferedLanguages };
+    WayOut wayOut() const;
     // The global shortcut and the tray item, which the selection panel's empty state
     // names as the way to bring it a selection.
     struct ShortcutState {
@@ -156,6 +165,8 @@ public:
     void setTarget(const QString &value);
     // Ignored while a run is in progress.
     void setSelectedEngine(const QString &value);
+    // The way out "useLocalEngine": the Q4 engine, which then translates the text.
+    void useLocalEngine();
     void setRephraseStyle(const QString &value);
 
     // The languages the pickers offer: the system engine's when it is chosen (none while

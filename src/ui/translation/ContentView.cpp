@@ -196,6 +196,19 @@ void ContentView::build(FileManager &files)
     languageRow->addWidget(target_, 1);
     settingsColumn->addLayout(engineRow);
     settingsColumn->addLayout(languageRow);
+    // The way out when the system engine cannot translate the chosen languages.
+    wayOutReason_ = wrappedLabel(settingsBox_);
+    WindowAppearance::makeError(wayOutReason_);
+    settingsColumn->addWidget(wayOutReason_);
+    useLocalEngine_ = new QPushButton(settingsBox_);
+    WindowAppearance::makeProminent(useLocalEngine_);
+    auto *useLocalRow = new QHBoxLayout;
+    useLocalRow->addWidget(useLocalEngine_);
+    useLocalRow->addStretch();
+    settingsColumn->addLayout(useLocalRow);
+    offeredLanguages_ = wrappedLabel(settingsBox_);
+    WindowAppearance::makeSecondary(offeredLanguages_);
+    settingsColumn->addWidget(offeredLanguages_);
     q4Download_ = new Q4DownloadView(controller_->runtime(), controller_->settings(), files, settingsBox_);
     settingsColumn->addWidget(q4Download_);
     column->addWidget(settingsBox_);
@@ -349,6 +362,7 @@ void ContentView::build(FileManager &files)
     if (export_)
         connect(export_, &QPushButton::clicked, this, &ContentView::exportReport);
     connect(rephrase_, &QPushButton::clicked, controller, &ContentController::rephrase);
+    connect(useLocalEngine_, &QPushButton::clicked, controller, &ContentController::useLocalEngine);
     connect(sourceText_, &QPlainTextEdit::textChanged, controller,
             [this, controller] { controller->setText(sourceText_->toPlainText()); });
 }
@@ -406,6 +420,7 @@ void ContentView::render()
     swap_->setToolTip(text("交换语言"));
     swap_->setAccessibleName(text("交换语言"));
     renderPickers(language);
+    renderWayOut(language);
     q4Download_->setVisible(state.showsQ4Download());
 
     const bool running = state.isRunning();
@@ -426,8 +441,24 @@ void ContentView::render()
         export_->setEnabled(state.hasReport() && !running);
     }
     setLabel(rephrase_, text("润色（实验性）"));
-    rephrase_->setEnabled(!busy && !blank);
-    setLabel(rephraseNote_, text("实验性润色：使用 Hy-MT2，请检查原意。"));
+    // Without a model that can run, the button says why, and the note says it to everyone.
+    QString unavailable;
+    switch (state.rephraseBlock()) {
+    case ContentController::RephraseBlock::none:
+        break;
+    case ContentController::RephraseBlock::noModel:
+        unavailable = text("润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。");
+        break;
+    case ContentController::RephraseBlock::noServer:
+        unavailable = AppLocalization::format(
+            QStringLiteral("润色需要可运行的本地模型：此安装未附带本地运行时，也没有找到系统的 llama-server（%@）。"),
+            {state.runtime().distributionServer()}, language);
+        break;
+    }
+    rephrase_->setEnabled(!busy && !blank && unavailable.isEmpty());
+    rephrase_->setToolTip(unavailable);
+    rephrase_->setAccessibleDescription(unavailable);
+    setLabel(rephraseNote_, unavailable.isEmpty() ? text("实验性润色：使用 Hy-MT2，请检查原意。") : unavailable);
 
     const QString source = state.recognition()
         ? ContentPresentation::recognitionLine(*state.recognition(), language)
@@ -469,7 +500,11 @@ bool ContentView::event(QEvent *event)
 
 void ContentView::updateMinimumSize()
 {
-    setMinimumSize(usualMinimumSize().expandedTo(layout()->totalMinimumSize()));
+    QSize minimum = usualMinimumSize().expandedTo(layout()->totalMinimumSize());
+    // Wrapped texts (a way out, the download) need their lines at the window's width.
+    if (layout()->hasHeightForWidth())
+        minimum.setHeight(std::max(minimum.height(), layout()->minimumHeightForWidth(std::max(width(), minimum.width()))));
+    setMinimumSize(minimum);
 }
 
 QSize ContentView::usualMinimumSize() const
@@ -503,6 +538,37 @@ void ContentView::renderPickers(const QString &language)
     for (QComboBox *picker : {engine_, source_, target_, style_})
         picker->setEnabled(editable);
     swap_->setEnabled(state.source() != TranslationLanguages::autoDetect().code);
+}
+
+void ContentView::renderWayOut(const QString &language)
+{
+    const ContentController &state = *controller_;
+    const auto text = [&language](const char *key) { return AppLocalization::text(QString::fromUtf8(key), language); };
+    const ContentController::WayOut way = state.wayOut();
+    QString reason;
+    switch (way) {
+    case ContentController::WayOut::none:
+        break;
+    case ContentController::WayOut::downloadQ4:
+        reason = text("系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：");
+        break;
+    case ContentController::WayOut::useLocalEngine:
+        reason = text("系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：");
+        break;
+    case ContentController::WayOut::chooseOfferedLanguages:
+        reason = text("系统离线翻译不支持所选的语言。请选择它支持的语言：");
+        break;
+    }
+    setLabel(wayOutReason_, reason);
+    wayOutReason_->setVisible(way != ContentController::WayOut::none);
+    setLabel(useLocalEngine_, text("改用本地模型翻译"));
+    useLocalEngine_->setVisible(way == ContentController::WayOut::useLocalEngine);
+    useLocalEngine_->setEnabled(!state.isBusy());
+    QStringList names;
+    for (const TranslationLanguage &offered : state.languageOptions())
+        names.append(Pickers::languageLabel(offered, language));
+    setLabel(offeredLanguages_, AppLocalization::locale(language).createSeparatedList(names));
+    offeredLanguages_->setVisible(way == ContentController::WayOut::chooseOfferedLanguages);
 }
 
 void ContentView::renderPanes(const QString &language)

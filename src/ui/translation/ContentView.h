@@ -47,6 +47,7 @@ private:
     // The window's minimum in most languages, as far as the screen has room for it.
     QSize usualMinimumSize() const;
     void renderPickers(const QString &language);
+    void renderWayOut(const QString &language);
     void renderPanes(const QString &language);
     void exportReport();
 
@@ -74,6 +75,9 @@ private:
     QToolButton *swap_ = nullptr;
     QLabel *targetLabel_ = nullptr;
     QComboBox *target_ = nullptr;
+    QLabel *wayOutReason_ = nullptr;
+    QPushButton *useLocalEngine_ = nullptr;
+    QLabel *offeredLanguages_ = nullptr;
     Q4DownloadView *q4Download_ = nullptr;
 
     QPushButton *reread_ = nullptr;

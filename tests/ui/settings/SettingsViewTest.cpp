@@ -7,6 +7,7 @@
 #include "core/EngineIdentifiers.h"
 #include "localization/AppLocalization.h"
 #include "localmodel/HyMTTranslationEngine.h"
+#include "models/Q4ModelDownload.h"
 #include "ui/settings/ModelDropZone.h"
 #include "ui/settings/SettingsView.h"
 #include "crashreporting/CrashReporter.h"
@@ -251,6 +252,33 @@ TEST_F(SettingsViewTest, WhileADownloadRunsOnlyItsCancelCanBePressed)
     ASSERT_TRUE(waitUntil([&] { return !runtime.isBusy(); }));
     EXPECT_TRUE(named<QComboBox>(window, QStringLiteral("默认引擎"))->isEnabled());
     EXPECT_TRUE(named<QAbstractButton>(window, QStringLiteral("检测"))->isEnabled());
+}
+
+// A cancelled download offers to continue what it kept, or to throw that away.
+TEST_F(SettingsViewTest, ACancelledDownloadOffersToContinueOrDiscard)
+{
+    SettingsView &window = show();
+    startDownload();
+    ASSERT_TRUE(waitUntil([&] { return Q4ModelDownload::keptBytes(modelsFolder()) > 0; }));
+    named<QAbstractButton>(window, QStringLiteral("取消下载"))->click();
+    ASSERT_TRUE(waitUntil([&] { return !runtime.isBusy(); }));
+
+    const QString kept = AppLocalization::locale(settings.string(Key::interfaceLanguage)).formattedDataSize(runtime.keptQ4Bytes(), 2, QLocale::DataSizeSIFormat);
+    QAbstractButton *resume = named<QAbstractButton>(window, QStringLiteral("继续下载（已下载 %1）").arg(kept));
+    QAbstractButton *discard = named<QAbstractButton>(window, QStringLiteral("删除已下载的部分"));
+    ASSERT_TRUE(resume && discard);
+    EXPECT_TRUE(resume->isVisible());
+    EXPECT_TRUE(discard->isVisible());
+    EXPECT_TRUE(named<QLabel>(window, QStringLiteral("下载已暂停，已下载的部分已保留，可继续下载。")));
+    scrollTo(resume);
+    picture(QStringLiteral("settings-download-paused"));
+
+    discard->click();
+    EXPECT_EQ(Q4ModelDownload::keptBytes(modelsFolder()), 0);
+    EXPECT_FALSE(discard->isVisible());
+    QAbstractButton *download = named<QAbstractButton>(window, QStringLiteral("下载模型（1.13 GB）"));
+    ASSERT_TRUE(download);
+    EXPECT_TRUE(download->isVisible());
 }
 
 TEST_F(SettingsViewTest, DroppedFilesAppearInTheListAndFailuresInRed)

@@ -3,6 +3,9 @@
 #include "ContentFixture.h"
 
 #include "core/EngineIdentifiers.h"
+#include "localmodel/HyMTTranslationEngine.h"
+
+#include <QDir>
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -137,6 +140,65 @@ TEST_F(ContentControllerTest, WithoutTheQ4ModelNothingStarts)
     EXPECT_FALSE(window->showsQ4Download());
     ASSERT_TRUE(waitUntil([&] { return window->hasReport(); }));
     EXPECT_EQ(window->output(), QStringLiteral("[法语] Good morning"));
+}
+
+// English into Chinese, which the system engine cannot do: the window offers the Q4
+// model's download, once the model is there one click to the local engine, which then
+// translates; where no server can run the model, the system engine's own languages.
+TEST_F(ContentControllerTest, APairTheSystemEngineLacksHasAWayOut)
+{
+    using WayOut = ContentController::WayOut;
+    services.setCodes({QStringLiteral("en"), QStringLiteral("es")});
+    {
+        const auto window = make(false);
+        window->setText(QString());
+        EXPECT_EQ(window->wayOut(), WayOut::none);
+        settings.setString(Key::translationTarget, QStringLiteral("zh-Hans"));
+        EXPECT_EQ(window->wayOut(), WayOut::downloadQ4);
+        EXPECT_TRUE(window->showsQ4Download()) << "the download, in place";
+        window->useLocalEngine();
+        EXPECT_EQ(window->selectedEngine(), EngineIdentifier::system) << "no model to switch to yet";
+
+        packaged.installQ4Model(dataDirectory());
+        runtimeSettings().refreshModels();
+        EXPECT_EQ(window->wayOut(), WayOut::useLocalEngine);
+        EXPECT_FALSE(window->showsQ4Download());
+        window->setText(QStringLiteral("Good morning"));
+        window->useLocalEngine();
+        EXPECT_EQ(window->selectedEngine(), EngineIdentifier::hymtQ4);
+        EXPECT_EQ(window->wayOut(), WayOut::none);
+        ASSERT_TRUE(waitUntil([&] { return window->hasReport(); }, 30s)) << window->status().toStdString();
+        ASSERT_TRUE(waitIdle(*window));
+        EXPECT_TRUE(window->output().endsWith(QStringLiteral("Good morning"))) << window->output().toStdString();
+        EXPECT_EQ(window->report()->engine, HyMTTranslationEngine::displayName(ModelAlias::q4));
+
+        // A source the system engine lacks is no different; "auto" is always offered.
+        settings.setString(Key::translationEngine, EngineIdentifier::system);
+        settings.setString(Key::translationTarget, QStringLiteral("es"));
+        settings.setString(Key::translationSource, QStringLiteral("ja"));
+        EXPECT_EQ(window->wayOut(), WayOut::useLocalEngine);
+        settings.setString(Key::translationSource, QStringLiteral("auto"));
+        EXPECT_EQ(window->wayOut(), WayOut::none);
+        services.setCodes({});
+        settings.setString(Key::translationTarget, QStringLiteral("zh-Hans"));
+        EXPECT_EQ(window->wayOut(), WayOut::none) << "nothing is known to be missing before the languages are known";
+        ASSERT_TRUE(waitIdle(*window));
+        test::await(runtimeSettings().native().stop());
+    }
+
+    // No server to run the model: the system engine's languages are the way.
+    services.setCodes({QStringLiteral("en"), QStringLiteral("es")});
+    RuntimeSettingsConfiguration configuration =
+        test::runtimeSettingsFor(packaged, dataDirectory(), port, QUrl(QStringLiteral("http://127.0.0.1:1/q4")));
+    configuration.resources = data.filePath(QStringLiteral("no-packaged-runtime"));
+    configuration.distributionServer = data.filePath(QStringLiteral("no-llama-server"));
+    ASSERT_TRUE(test::closeAll(controllers));
+    runtime = std::make_unique<RuntimeSettings>(&network, configuration);
+    runtime->refreshModels();
+    const auto withoutServer = make(false);
+    EXPECT_EQ(withoutServer->wayOut(), WayOut::chooseOfferedLanguages);
+    withoutServer->useLocalEngine();
+    EXPECT_EQ(withoutServer->selectedEngine(), EngineIdentifier::system);
 }
 
 TEST_F(ContentControllerTest, LanguageOptionsFollowTheEngine)
@@ -365,6 +427,95 @@ TEST_F(RephrasingServerTest, RephrasesAndRepeatsItWhenTheStyleChanges)
     ASSERT_TRUE(waitIdle(*window));
     settings.setString(Key::rephraseStyle, QStringLiteral("casual"));
     EXPECT_FALSE(window->isBusy());
+}
+
+// Rephrasing with the system engine runs the local model that can run here: the light
+// one where it is packaged, else the Q4 model; without either, nothing starts and the
+// window knows why.
+TEST_F(RephrasingServerTest, RephrasingRunsTheModelThatCanRunHere)
+{
+    const struct {
+        const char *name;
+        bool lightPackaged;
+        bool q4Present;
+        std::optional<QString> engine; // the engine that rephrases; none: nothing can
+        ContentController::RephraseBlock block;
+    } cases[] = {
+        {"light model packaged", true, false, EngineIdentifier::hymt, ContentController::RephraseBlock::none},
+        {"no light model, Q4 model present", false, true, EngineIdentifier::hymtQ4, ContentController::RephraseBlock::none},
+        {"no light model, no Q4 model", false, false, std::nullopt, ContentController::RephraseBlock::noModel},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::closeAll(controllers);
+        if (runtime)
+            test::await(runtime->native().stop());
+        QDir(data.path()).removeRecursively();
+        QDir().mkpath(data.path());
+        runtime.reset();
+        RuntimeSettings &settings = c.lightPackaged ? runtimeSettings() : useRuntimeWithoutLightModel(c.q4Present);
+        ASSERT_EQ(settings.hasLightModel(), c.lightPackaged);
+        ASSERT_EQ(settings.hasQ4Model(), c.q4Present);
+
+        const auto window = make(false);
+        EXPECT_EQ(window->selectedEngine(), EngineIdentifier::system);
+        EXPECT_EQ(window->rephraseBlock(), c.block);
+        window->setText(QStringLiteral("Good morning everyone"));
+        const qsizetype before = completions().size();
+        window->rephrase();
+        if (!c.engine) {
+            EXPECT_FALSE(window->isBusy()) << "nothing starts";
+            EXPECT_EQ(completions().size(), before);
+            continue;
+        }
+        EXPECT_EQ(window->activeEngine(), *c.engine);
+        ASSERT_TRUE(waitIdle(*window));
+        EXPECT_EQ(window->output(), QStringLiteral("Good morning, everyone."))
+            << window->status().toStdString() << " / " << settings.error().toStdString();
+        EXPECT_EQ(completions().size(), before + 1);
+        EXPECT_EQ(settings.currentModelAlias(), HyMTTranslationEngine::modelAlias(*c.engine));
+    }
+}
+
+// Without a packaged light model, --hymt and the warm-up after an engine change take
+// the Q4 model, the one that can run.
+TEST_F(RephrasingServerTest, WithoutALightModelTheLocalEngineIsTheQ4Model)
+{
+    RuntimeSettings &runtime = useRuntimeWithoutLightModel(true);
+    {
+        const auto window = make(false, {QStringLiteral("tolvi"), QStringLiteral("--hymt")});
+        window->start();
+        EXPECT_EQ(window->selectedEngine(), EngineIdentifier::hymtQ4) << "the only local model that can run";
+    }
+    ASSERT_TRUE(test::closeAll(controllers));
+    test::await(runtime.native().stop());
+    settings.setString(Key::translationEngine, EngineIdentifier::system);
+    const auto window = make(false);
+    window->setText(QString());
+    settings.setString(Key::translationEngine, EngineIdentifier::hymt);
+    ASSERT_TRUE(waitUntil([&] { return window->isRunning(); }));
+    ASSERT_TRUE(waitIdle(*window));
+    EXPECT_EQ(runtime.currentModelAlias(), ModelAlias::q4) << window->status().toStdString();
+    EXPECT_TRUE(runtime.native().isRunning());
+}
+
+// With no packaged runtime and no llama-server of the system, a Q4 model cannot run.
+TEST_F(RephrasingServerTest, WithoutAServerNothingCanRephrase)
+{
+    packaged.installQ4Model(dataDirectory());
+    RuntimeSettingsConfiguration configuration =
+        test::runtimeSettingsFor(packaged, dataDirectory(), port, QUrl(QStringLiteral("http://127.0.0.1:1/q4")));
+    configuration.resources = data.filePath(QStringLiteral("no-packaged-runtime"));
+    configuration.distributionServer = data.filePath(QStringLiteral("no-llama-server"));
+    runtime = std::make_unique<RuntimeSettings>(&network, configuration);
+    runtime->refreshModels();
+    ASSERT_TRUE(runtime->hasQ4Model());
+    const auto window = make(false);
+    EXPECT_EQ(window->rephraseBlock(), ContentController::RephraseBlock::noServer);
+    window->setText(QStringLiteral("Good morning everyone"));
+    window->rephrase();
+    EXPECT_FALSE(window->isBusy());
+    EXPECT_EQ(window->output(), QString());
 }
 
 TEST_F(RephrasingServerTest, ARephrasingThatChangesTheMeaningIsRefused)

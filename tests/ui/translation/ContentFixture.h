@@ -31,8 +31,8 @@ class ContentFixture : public testing::Test {
 protected:
     // `serverFlags`: --standin-* flags of the local server, for both models.
     explicit ContentFixture(const QStringList &serverFlags = {})
-        : packaged(PackagedRuntime::forwardingScript(
-              {{ModelAlias::light, serverFlags + requestLogFlags()}, {ModelAlias::q4, serverFlags + requestLogFlags()}}))
+        : packaged(serverScript(serverFlags))
+        , serverFlags_(serverFlags)
     {
         desktop.frontmostId = editor.processId;
         desktop.elements.insert(editor.processId, {false, false, {QStringLiteral("Good morning")}});
@@ -72,6 +72,20 @@ protected:
         return controller;
     }
 
+    // From here on the runtime controller uses a runtime packaged without the light model,
+    // with the same server; the Q4 model is installed when asked for.
+    RuntimeSettings &useRuntimeWithoutLightModel(bool q4Model)
+    {
+        withoutLight = std::make_unique<PackagedRuntime>(serverScript(serverFlags_), QByteArray(), QByteArray(), false);
+        if (q4Model)
+            withoutLight->installQ4Model(dataDirectory());
+        runtime = std::make_unique<RuntimeSettings>(
+            &network,
+            runtimeSettingsFor(*withoutLight, dataDirectory(), port, QUrl(QStringLiteral("http://127.0.0.1:1/q4"))));
+        runtime->refreshModels();
+        return *runtime;
+    }
+
     QString dataDirectory() const { return data.filePath(QStringLiteral("Tolvi")); }
 
     // The chat completions the local server received, in order.
@@ -102,13 +116,21 @@ protected:
     TextRecognizer recognizer;
     ScriptedDesktop desktop;
     FakeWindowServices services;
+    std::unique_ptr<PackagedRuntime> withoutLight;
     std::unique_ptr<RuntimeSettings> runtime;
     std::unique_ptr<SelectedTextReader> reader;
     QList<std::shared_ptr<ContentController>> controllers;
 
 private:
+    QString serverScript(const QStringList &serverFlags) const
+    {
+        return PackagedRuntime::forwardingScript(
+            {{ModelAlias::light, serverFlags + requestLogFlags()}, {ModelAlias::q4, serverFlags + requestLogFlags()}});
+    }
     QString requestLog() const { return logs.filePath(QStringLiteral("requests.log")); }
     QStringList requestLogFlags() const { return {QStringLiteral("--standin-request-log"), requestLog()}; }
+
+    QStringList serverFlags_;
 };
 
 } // namespace tolvi::test

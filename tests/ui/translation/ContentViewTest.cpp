@@ -4,6 +4,7 @@
 #include "ContentFixture.h"
 
 #include "core/EngineIdentifiers.h"
+#include "localization/AppLocalization.h"
 #include "ui/translation/ContentView.h"
 
 #include "support/WidgetInspection.h"
@@ -206,6 +207,102 @@ TEST_F(ContentViewTest, TheQ4DownloadAppearsWhileItsModelIsMissing)
     packaged.installQ4Model(dataDirectory());
     runtimeSettings().refreshModels();
     EXPECT_FALSE(named<QWidget>(window, QStringLiteral("下载模型（1.13 GB）"))->isVisible());
+}
+
+// Without a packaged light model, 润色 runs on the Q4 model; with no model that can run
+// it is disabled and says why, to the eye and to a screen reader.
+TEST_F(ContentViewTest, RephrasingIsDisabledWithItsReasonWhenNoModelCanRun)
+{
+    useRuntimeWithoutLightModel(false);
+    const QString reason = QStringLiteral("润色需要可运行的本地模型：请先下载或导入 Hy-MT2 Q4 模型。");
+    for (const bool compact : {false, true}) {
+        ContentView &window = show(compact);
+        window.controller().setText(QStringLiteral("Good morning"));
+        auto *rephrase = named<QAbstractButton>(window, QStringLiteral("润色（实验性）"));
+        ASSERT_TRUE(rephrase);
+        EXPECT_FALSE(rephrase->isEnabled());
+        EXPECT_EQ(rephrase->toolTip(), reason);
+        EXPECT_EQ(rephrase->accessibleDescription(), reason);
+        EXPECT_TRUE(named<QLabel>(window, reason)->isVisible());
+        picture(compact ? QStringLiteral("compact-rephrase-unavailable") : QStringLiteral("full-rephrase-unavailable"));
+        view.reset();
+    }
+
+    // In the interface language, and enabled once the Q4 model is there.
+    settings.setString(Key::interfaceLanguage, QStringLiteral("de"));
+    ContentView &window = show(false);
+    window.controller().setText(QStringLiteral("Good morning"));
+    auto *rephrase = named<QAbstractButton>(window, AppLocalization::text(QStringLiteral("润色（实验性）"), QStringLiteral("de")));
+    ASSERT_TRUE(rephrase);
+    EXPECT_EQ(rephrase->toolTip(), AppLocalization::text(reason, QStringLiteral("de")));
+    EXPECT_NE(rephrase->toolTip(), reason);
+    withoutLight->installQ4Model(dataDirectory());
+    runtimeSettings().refreshModels();
+    EXPECT_TRUE(rephrase->isEnabled());
+    EXPECT_EQ(rephrase->toolTip(), QString());
+    EXPECT_EQ(rephrase->accessibleDescription(), QString());
+}
+
+// Each way out shows in the window and in the panel where the languages are chosen.
+TEST_F(ContentViewTest, APairTheSystemEngineLacksShowsItsWayOut)
+{
+    services.setCodes({QStringLiteral("en"), QStringLiteral("es")});
+    settings.setString(Key::translationTarget, QStringLiteral("zh-Hans"));
+    const QString download = QStringLiteral("系统离线翻译不支持所选的语言。下载 Hy-MT2 Q4 模型后，可用本地模型翻译：");
+    const QString useLocal = QStringLiteral("系统离线翻译不支持所选的语言。本地模型 Hy-MT2 Q4 可以翻译：");
+    for (const bool compact : {false, true}) {
+        ContentView &window = show(compact);
+        window.controller().setText(QString());
+        const QString form = compact ? QStringLiteral("compact") : QStringLiteral("full");
+        EXPECT_TRUE(named<QLabel>(window, download)->isVisible());
+        EXPECT_TRUE(named<QWidget>(window, QStringLiteral("下载模型（1.13 GB）"))->isVisible());
+        EXPECT_FALSE(named<QWidget>(window, QStringLiteral("改用本地模型翻译"))->isVisible());
+        picture(form + QStringLiteral("-way-out-download"));
+        settings.setString(Key::translationTheme, QStringLiteral("dark"));
+        picture(form + QStringLiteral("-way-out-download-dark"));
+        settings.setString(Key::translationTheme, QStringLiteral("light"));
+        view.reset();
+    }
+
+    packaged.installQ4Model(dataDirectory());
+    runtimeSettings().refreshModels();
+    ContentView &window = show(false);
+    window.controller().setText(QString());
+    QLabel *reason = named<QLabel>(window, useLocal);
+    ASSERT_TRUE(reason);
+    EXPECT_TRUE(reason->isVisible());
+    EXPECT_FALSE(named<QWidget>(window, QStringLiteral("下载模型（1.13 GB）"))->isVisible());
+    auto *switchEngine = named<QAbstractButton>(window, QStringLiteral("改用本地模型翻译"));
+    ASSERT_TRUE(switchEngine);
+    EXPECT_TRUE(switchEngine->isVisible());
+    picture(QStringLiteral("full-way-out-local"));
+    settings.setString(Key::interfaceLanguage, QStringLiteral("ar"));
+    picture(QStringLiteral("full-way-out-local-arabic"));
+    settings.setString(Key::interfaceLanguage, QStringLiteral("zh-Hans"));
+    switchEngine->click();
+    EXPECT_EQ(settings.string(Key::translationEngine), EngineIdentifier::hymtQ4);
+    EXPECT_FALSE(reason->isVisible());
+    EXPECT_FALSE(switchEngine->isVisible());
+    ASSERT_TRUE(waitIdle(window.controller()));
+    view.reset();
+
+    // Without a server for the model: the languages the system engine has.
+    QFile::remove(QDir(runtimeSettings().modelsFolder()).filePath(packaged.q4().filename));
+    RuntimeSettingsConfiguration configuration =
+        test::runtimeSettingsFor(packaged, dataDirectory(), port, QUrl(QStringLiteral("http://127.0.0.1:1/q4")));
+    configuration.resources = data.filePath(QStringLiteral("no-packaged-runtime"));
+    configuration.distributionServer = data.filePath(QStringLiteral("no-llama-server"));
+    ASSERT_TRUE(test::closeAll(controllers));
+    test::await(runtime->native().stop());
+    runtime = std::make_unique<RuntimeSettings>(&network, configuration);
+    settings.setString(Key::translationEngine, EngineIdentifier::system);
+    ContentView &bare = show(false);
+    EXPECT_TRUE(named<QLabel>(bare, QStringLiteral("系统离线翻译不支持所选的语言。请选择它支持的语言："))->isVisible());
+    QLabel *languages = named<QLabel>(bare, QStringLiteral("英语和西班牙语"));
+    ASSERT_TRUE(languages) << "the system engine's languages, as a list of the interface language";
+    EXPECT_TRUE(languages->isVisible());
+    EXPECT_FALSE(named<QWidget>(bare, QStringLiteral("下载模型（1.13 GB）"))->isVisible());
+    picture(QStringLiteral("full-way-out-languages"));
 }
 
 TEST_F(ContentViewTest, TheEmptyPanelSaysHowASelectionComesToIt)
