@@ -295,8 +295,11 @@ TEST_F(ApplicationX11Test, TheShortcutOverAWebPageTranslatesWhatIsSelectedThere)
         browser.drag(WebBrowser::firstParagraphStart, WebBrowser::pastSecondParagraph);
     }, selects(WebBrowser::firstSentence + QLatin1Char('\n') + WebBrowser::secondSentence)));
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+t")});
+    // Where the page is slow to answer the accessibility bus, PRIMARY is read, which
+    // leaves a blank line between the paragraphs.
     EXPECT_TRUE(waitUntil([&] {
-        return translationShown() == QStringLiteral("Buenos días, mi amigo.\nEl tiempo es bueno hoy. Visita nuestro jardín pronto.");
+        return translationShown().replace(QStringLiteral("\n\n"), QStringLiteral("\n"))
+               == QStringLiteral("Buenos días, mi amigo.\nEl tiempo es bueno hoy. Visita nuestro jardín pronto.");
     }, 30s)) << translationShown().toStdString();
 
     // The selection ended with a click; the browser still offers it as PRIMARY.
