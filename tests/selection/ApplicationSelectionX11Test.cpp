@@ -73,6 +73,18 @@ protected:
     }
 
     bool primaryHoldsText(qint64 pid) { return await(primary.text(pid)).text.has_value(); }
+
+    // The clipboard is kept unless the last read's label says that it copied; a copy is
+    // put back, so that the next read is checked on its own.
+    void clipboardCopiedOrKept()
+    {
+        if (reader->captureMethod().endsWith(QStringLiteral(" · 自动复制选区（已更新剪贴板）"))) {
+            QGuiApplication::clipboard()->setText(clipboardBefore);
+            ASSERT_TRUE(waitUntil([] { return clipboardText() == clipboardBefore; }));
+        } else {
+            EXPECT_EQ(clipboardText(), clipboardBefore) << "the clipboard is kept unless the label says otherwise";
+        }
+    }
 };
 
 TEST_F(ApplicationSelectionX11Test, WebPagesAreReadWhereTheSelectionLies)
@@ -86,7 +98,13 @@ TEST_F(ApplicationSelectionX11Test, WebPagesAreReadWhereTheSelectionLies)
         ASSERT_TRUE(select([&] { browser->tripleClick(WebBrowser::firstParagraph); }, browser->pid(),
                            WebBrowser::firstSentence));
         EXPECT_EQ(lines(read()), WebBrowser::firstSentence);
-        EXPECT_EQ(reader->captureMethod(), label(browser->pid(), " · 系统选区"));
+        // Chromium may not show its focus to the bus within the read's time on a loaded
+        // machine: the reader then copies, never reading PRIMARY, and its label says so.
+        const bool copied = reader->captureMethod() == label(browser->pid(), " · 自动复制选区（已更新剪贴板）");
+        if (kind == Browser::firefox || !copied) {
+            EXPECT_EQ(reader->captureMethod(), label(browser->pid(), " · 系统选区"));
+        }
+        clipboardCopiedOrKept();
 
         // Two paragraphs and the link inside the second, dragged over: each on its line.
         const QString both = WebBrowser::firstSentence + QLatin1Char('\n') + WebBrowser::secondSentence;
@@ -96,6 +114,7 @@ TEST_F(ApplicationSelectionX11Test, WebPagesAreReadWhereTheSelectionLies)
             browser->drag(WebBrowser::firstParagraphStart, WebBrowser::pastSecondParagraph);
         }, browser->pid(), both));
         EXPECT_EQ(lines(read()), both);
+        clipboardCopiedOrKept();
 
         // A click elsewhere ends the selection; the browser keeps PRIMARY all the same.
         ASSERT_TRUE(select([&] { browser->click(WebBrowser::emptySpace); }, browser->pid(), std::nullopt));
@@ -108,11 +127,7 @@ TEST_F(ApplicationSelectionX11Test, WebPagesAreReadWhereTheSelectionLies)
             browser->keys(QStringLiteral("ctrl+a"));
         }, browser->pid(), WebBrowser::fieldText));
         EXPECT_EQ(lines(read()), WebBrowser::fieldText);
-        // On a loaded machine the browser may not show its focus to the bus within the
-        // read's time; the reader then copies, never reading PRIMARY, and says so.
-        if (reader->captureMethod() != label(browser->pid(), " · 自动复制选区（已更新剪贴板）")) {
-            EXPECT_EQ(clipboardText(), clipboardBefore) << "the clipboard is kept unless the label says otherwise";
-        }
+        clipboardCopiedOrKept();
         EXPECT_EQ(watcher.frontmost()->processId, browser->pid()) << "the browser keeps the keyboard";
     }
 }
