@@ -44,6 +44,7 @@
 #include <QRasterWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QThread>
 
 #include <benchmark/benchmark.h>
@@ -151,24 +152,41 @@ public:
     }
 
 private:
-    // Text put into a pane, and a label's new text.
-    static constexpr const char *types[] = {"object:text-changed:insert", "object:property-change:accessible-name"};
+    // Text put into a pane, a label's new text, and an element that comes into view (a
+    // message shown in a label of its own, whose text was set while it was hidden).
+    static constexpr const char *types[] = {"object:text-changed:insert", "object:property-change:accessible-name",
+                                            "object:state-changed:showing"};
 
     static void onEvent(AtspiEvent *event, void *data)
     {
         auto *self = static_cast<TextEvents *>(data);
         const guint pid = atspi_accessible_get_process_id(event->source, nullptr);
-        if (pid == guint(self->pid_) && G_VALUE_HOLDS_STRING(&event->any_data)) {
-            const QString inserted = QString::fromUtf8(g_value_get_string(&event->any_data));
-            if (self->element_.isEmpty()) {
-                self->seen_ = self->seen_ || inserted == self->expected_;
-            } else if (!inserted.isEmpty()) {
-                gchar *name = atspi_accessible_get_name(event->source, nullptr);
-                self->seen_ = self->seen_ || QString::fromUtf8(name) == self->element_;
-                g_free(name);
-            }
+        if (pid == guint(self->pid_)) {
+            if (G_VALUE_HOLDS_STRING(&event->any_data))
+                self->heard(QString::fromUtf8(g_value_get_string(&event->any_data)), event->source);
+            else if (event->detail1 == 1 && self->element_.isEmpty())
+                self->heardShown(event->source);
         }
         g_boxed_free(ATSPI_TYPE_EVENT, event);
+    }
+
+    void heard(const QString &inserted, AtspiAccessible *source)
+    {
+        if (element_.isEmpty()) {
+            seen_ = seen_ || inserted.trimmed() == expected_; // a line selected whole ends in its break
+        } else if (!inserted.isEmpty()) {
+            seen_ = seen_ || nameOf(source) == element_;
+        }
+    }
+
+    void heardShown(AtspiAccessible *source) { seen_ = seen_ || nameOf(source) == expected_; }
+
+    static QString nameOf(AtspiAccessible *element)
+    {
+        gchar *name = atspi_accessible_get_name(element, nullptr);
+        const QString text = QString::fromUtf8(name);
+        g_free(name);
+        return text;
     }
 
     qint64 pid_;
@@ -378,9 +396,9 @@ void shortcutToPanel(benchmark::State &state)
                               {QStringLiteral("Source"), QStringLiteral("start"), QStringLiteral("text")});
     source.waitForLine(QStringLiteral("ready"));
     const Tolvi tolvi("translationShortcut=t\ntranslationAutoTranslate=false\n", {QStringLiteral("--background")});
-    test::X11Desktop desktop;
+    X11ApplicationWatcher watcher{QStringLiteral("Tolvi")};
     XcbConnection keyboard{QString()};
-    if (!tolvi.waitForInstance() || !desktop.bringToFront(source.pid())) {
+    if (!tolvi.waitForInstance() || !test::bringToFront(watcher, source.pid())) {
         state.SkipWithError("no Tolvi or no source");
         return;
     }
@@ -390,7 +408,7 @@ void shortcutToPanel(benchmark::State &state)
         // A new selection each round, so that the panel's text tells the new read.
         state.PauseTiming();
         const QString text = QStringLiteral("words number %1").arg(++round);
-        desktop.bringToFront(source.pid());
+        test::bringToFront(watcher, source.pid());
         xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
         xdotool({QStringLiteral("type"), text});
         xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
@@ -424,6 +442,9 @@ public:
                        {QStringLiteral("-geometry"), QStringLiteral("60x8+40+40"), QStringLiteral("-e"), QStringLiteral("/bin/sh"),
                         QStringLiteral("-c"), QStringLiteral("echo '%1'; exec sleep 3600").arg(sentence)})
     {
+        elsewhereText_.open();
+        elsewhereText_.write("elsewhere");
+        elsewhereText_.flush();
     }
     qint64 pid() const override { return application_.pid(); }
     bool select() override
@@ -433,21 +454,29 @@ public:
                  QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
         return true;
     }
-    // Another application takes PRIMARY: the terminal has nothing selected any more.
+    // Another application takes PRIMARY: the terminal has nothing selected any more. (This
+    // process could not take it: without events of its own it has no recent X timestamp,
+    // and the server ignores an owner older than the terminal's selection.)
     bool deselect() override
     {
-        QGuiApplication::clipboard()->setText(QStringLiteral("elsewhere"), QClipboard::Selection);
-        return true;
+        elsewhere_.reset();
+        elsewhere_ = std::make_unique<DesktopApplication>(DesktopApplication::primaryOwner(),
+                                                          QStringList{elsewhereText_.fileName()});
+        return elsewhere_->waitForLine(QStringLiteral("ready"));
     }
 
 private:
     DesktopApplication application_;
+    QTemporaryFile elsewhereText_;
+    std::unique_ptr<DesktopApplication> elsewhere_;
 };
 
 class GtkSource final : public SelectionSource {
 public:
     GtkSource()
-        : application_(DesktopApplication::gtkWindow(), {QStringLiteral("Source"), sentence, QStringLiteral("text")})
+        // A multi-line view: a GTK text field selects all of itself when the window gets
+        // its focus back from the shortcut's keyboard grab, so it never has nothing selected.
+        : application_(DesktopApplication::gtkWindow(), {QStringLiteral("Source"), sentence, QStringLiteral("textview")})
     {
         application_.waitForLine(QStringLiteral("ready"));
     }
@@ -504,9 +533,9 @@ public:
             QStringList{QStringLiteral("--nologo"), QStringLiteral("--norestore"),
                         QStringLiteral("-env:UserInstallation=file://") + folder_.filePath(QStringLiteral("profile")),
                         QStringLiteral("--writer"), file.fileName()});
-        test::X11Desktop desktop;
+        X11ApplicationWatcher watcher{QStringLiteral("Tolvi")};
         waitUntil([&] {
-            const auto front = desktop.watcher.frontmost();
+            const auto front = watcher.frontmost();
             if (front && front->identifier.startsWith(QStringLiteral("libreoffice")))
                 pid_ = front->processId;
             return pid_ != 0;
@@ -547,49 +576,72 @@ std::map<std::string, SourceFactory> selectionSources()
 const QString nothingSelected =
     QStringLiteral("没有读取到选中文字。该应用可能不提供选区或不响应自动复制，请重新选中文字后再试。");
 
+// Minimises the selection panel, which keeps the place it was given: put away, it
+// leaves the source's window to the pointer and the keyboard.
+void putPanelAway()
+{
+    // xdotool fails its search when there is no such window: a panel not yet shown.
+    QProcess search;
+    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                             QStringLiteral("--name"), QStringLiteral("^选区翻译$")});
+    search.waitForFinished();
+    const QString panels = QString::fromUtf8(search.readAllStandardOutput());
+    for (const QString &panel : panels.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        xdotool({QStringLiteral("windowminimize"), QStringLiteral("--sync"), panel});
+}
+
 // From the shortcut to what the panel shows: the translation, or, with nothing selected,
 // the message that says so. The first press (which starts the engine) is not timed.
+// Before each timed press with nothing selected, an untimed one over a selection changes
+// the panel's text, so that the message is heard anew.
 void shortcutOver(benchmark::State &state, const SourceFactory &makeSource, bool selected)
 {
     const std::unique_ptr<SelectionSource> source = makeSource();
     const Tolvi tolvi("translationShortcut=t\ntranslationTarget=es\n", {QStringLiteral("--background")});
-    test::X11Desktop desktop;
+    // The watcher only: AT-SPI is this process's event listener's, on the main thread.
+    X11ApplicationWatcher watcher{QStringLiteral("Tolvi")};
     XcbConnection keyboard{QString()};
     if (source->pid() == 0 || !tolvi.waitForInstance()) {
         state.SkipWithError("no Tolvi or no source");
         return;
     }
     TextEvents shown(tolvi.pid());
-    const QString expected = selected ? translated : nothingSelected;
-    const auto round = [&] {
-        desktop.bringToFront(source->pid());
+    const auto prepare = [&](bool withSelection) {
+        putPanelAway();
+        test::bringToFront(watcher, source->pid());
         source->select();
-        if (!selected) {
+        if (!withSelection) {
             QThread::msleep(300);
             source->deselect();
         }
         QThread::msleep(300);
     };
-    // Tolvi grabs the shortcut a moment after it takes its name.
-    const bool warm = waitUntil([&] {
-        round();
+    const auto translatedOver = [&] {
+        prepare(true);
         pressShortcut(keyboard);
-        return shown.waitFor(expected);
-    }, std::chrono::seconds(60));
-    if (!warm) {
-        state.SkipWithError("the panel did not show what was expected");
+        return shown.waitFor(translated);
+    };
+    // Tolvi grabs the shortcut a moment after it takes its name.
+    if (!waitUntil(translatedOver, std::chrono::seconds(60))) {
+        state.SkipWithError("the panel did not show the translation");
         return;
     }
+    const QString expected = selected ? translated : nothingSelected;
     std::vector<double> milliseconds;
     for (auto _ : state) {
         state.PauseTiming();
-        round();
+        if (!selected && !translatedOver()) {
+            state.SkipWithError("the panel did not show the translation");
+            return;
+        }
+        prepare(selected);
         state.ResumeTiming();
         QElapsedTimer clock;
         clock.start();
         pressShortcut(keyboard);
         if (!shown.waitFor(expected)) {
-            state.SkipWithError("the panel did not show what was expected");
+            state.SkipWithError(selected ? "the panel did not show the translation"
+                                         : "the panel did not say that nothing was selected");
             return;
         }
         milliseconds.push_back(double(clock.nsecsElapsed()) / 1e6);

@@ -58,6 +58,8 @@ packages=(
   apt debian-archive-keyring
   # test fixtures: private message buses
   dbus-daemon
+  # a hung desktop test writes every thread's stack before it is stopped
+  gdb
   # the installation's icons, rendered from the SVG at build time
   librsvg2-bin
   # the Debian package: dependencies from the shared libraries, and the checks a

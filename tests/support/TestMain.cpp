@@ -11,6 +11,8 @@ using TestApplication = QGuiApplication;
 using TestApplication = QCoreApplication;
 #endif
 
+#include "support/HangReport.h"
+
 #include <gtest/gtest.h>
 
 #include <openssl/crypto.h>
@@ -34,6 +36,7 @@ int main(int argc, char **argv)
     QApplication::setStyle(QStringLiteral("Fusion"));
 #endif
     testing::InitGoogleTest(&argc, argv);
+    tolvi::test::reportHangsAfterDeadline();
     const int status = RUN_ALL_TESTS();
     // Objects the tests left to the event loop to delete.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

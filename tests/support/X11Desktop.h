@@ -19,6 +19,21 @@
 
 namespace tolvi::test {
 
+// Brings the application's window to the front; true once it has stayed there a moment
+// (a window manager may still be busy with windows that came or went).
+inline bool bringToFront(X11ApplicationWatcher &watcher, qint64 pid)
+{
+    const auto isFront = [&] { return watcher.frontmost() && watcher.frontmost()->processId == pid; };
+    return waitUntil([&] {
+        if (!isFront()) {
+            watcher.activate(pid);
+            return false;
+        }
+        await(sleepFor(std::chrono::milliseconds(100), {}));
+        return isFront();
+    });
+}
+
 struct X11Desktop {
     X11ApplicationWatcher watcher{QStringLiteral("Tolvi")};
     AtspiAccessibilityPermission permission;
@@ -52,20 +67,7 @@ struct X11Desktop {
         return {watcher, permission, elements, primary, clipboard, keystroke};
     }
 
-    // Brings the application's window to the front; true once it has stayed there a
-    // moment (a window manager may still be busy with windows that came or went).
-    bool bringToFront(qint64 pid)
-    {
-        const auto isFront = [&] { return watcher.frontmost() && watcher.frontmost()->processId == pid; };
-        return waitUntil([&] {
-            if (!isFront()) {
-                watcher.activate(pid);
-                return false;
-            }
-            await(sleepFor(std::chrono::milliseconds(100), {}));
-            return isFront();
-        });
-    }
+    bool bringToFront(qint64 pid) { return test::bringToFront(watcher, pid); }
 };
 
 } // namespace tolvi::test
