@@ -138,13 +138,9 @@ int main(int argc, char *argv[])
     chooseWindowSystem();
     QApplication application(argc, argv);
     nameApplication();
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.tolvi.Tolvi"));
-    // Every window of Tolvi's carries its image: the main window, the panel, Settings.
-    QApplication::setWindowIcon(QIcon(tolvi::WindowAppearance::brandImage(128)));
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication::setQuitOnLastWindowClosed(false);
 
-    // One instance per session: a second start hands its request to the first.
+    // One instance per session: a second start hands its request to the first, before
+    // it spends any time on windows it will not show.
     tolvi::ApplicationBus bus;
     const bool selection = command.mode == Mode::translateSelection;
     const bool region = command.mode == Mode::translateRegion;
@@ -153,6 +149,12 @@ int main(int argc, char *argv[])
                                                       : region  ? QStringLiteral("TranslateScreenRegion")
                                                                 : QStringLiteral("ShowMainWindow")))
         return 0;
+
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tolvi.Tolvi"));
+    // Every window of Tolvi's carries its image: the main window, the panel, Settings.
+    QApplication::setWindowIcon(QIcon(tolvi::WindowAppearance::brandImage(128)));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setQuitOnLastWindowClosed(false);
 
     QNetworkAccessManager network;
     tolvi::ApertiumTranslationService systemTranslation;
