@@ -2,7 +2,8 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDBusMessage>
+
+#include <gio/gio.h>
 
 namespace tolvi {
 
@@ -21,11 +22,27 @@ bool ApplicationBus::registerInstance()
     return bus.registerObject(objectPath, this, QDBusConnection::ExportScriptableSlots);
 }
 
+// Through GIO rather than Qt's bus: a second start calls before it builds an application
+// object of its own, which would cost it more than the whole call.
 bool ApplicationBus::callRunningInstance(const QString &method)
 {
-    const QDBusMessage reply = QDBusConnection::sessionBus().call(
-        QDBusMessage::createMethodCall(serviceName, objectPath, serviceName, method), QDBus::Block, 5000);
-    return reply.type() == QDBusMessage::ReplyMessage;
+    GError *error = nullptr;
+    GDBusConnection *bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+    if (!bus) {
+        g_error_free(error);
+        return false;
+    }
+    const QByteArray service = serviceName.toUtf8();
+    GVariant *reply = g_dbus_connection_call_sync(bus, service.constData(), objectPath.toUtf8().constData(),
+                                                  service.constData(), method.toUtf8().constData(), nullptr, nullptr,
+                                                  G_DBUS_CALL_FLAGS_NO_AUTO_START, 5000, nullptr, &error);
+    g_object_unref(bus);
+    if (!reply) {
+        g_error_free(error);
+        return false;
+    }
+    g_variant_unref(reply);
+    return true;
 }
 
 void ApplicationBus::TranslateSelection()

@@ -72,6 +72,15 @@ void chooseWindowSystem()
         qputenv("QT_QPA_PLATFORM", "wayland;xcb");
 }
 
+// The running instance's method that does what this start was asked to do.
+QString instanceRequest(tolvi::CommandLine::Mode mode)
+{
+    using Mode = tolvi::CommandLine::Mode;
+    return mode == Mode::translateSelection ? QStringLiteral("TranslateSelection")
+         : mode == Mode::translateRegion    ? QStringLiteral("TranslateScreenRegion")
+                                            : QStringLiteral("ShowMainWindow");
+}
+
 void nameApplication()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Tolvi"));
@@ -132,6 +141,9 @@ int main(int argc, char *argv[])
     case Mode::application:
     case Mode::translateSelection:
     case Mode::translateRegion:
+        // One instance per session: a second start hands its request to the first.
+        if (tolvi::ApplicationBus::callRunningInstance(instanceRequest(command.mode)))
+            return 0;
         break;
     }
 
@@ -139,15 +151,9 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     nameApplication();
 
-    // One instance per session: a second start hands its request to the first, before
-    // it spends any time on windows it will not show.
+    // Another instance may have taken the name since.
     tolvi::ApplicationBus bus;
-    const bool selection = command.mode == Mode::translateSelection;
-    const bool region = command.mode == Mode::translateRegion;
-    if (!bus.registerInstance()
-        && tolvi::ApplicationBus::callRunningInstance(selection ? QStringLiteral("TranslateSelection")
-                                                      : region  ? QStringLiteral("TranslateScreenRegion")
-                                                                : QStringLiteral("ShowMainWindow")))
+    if (!bus.registerInstance() && tolvi::ApplicationBus::callRunningInstance(instanceRequest(command.mode)))
         return 0;
 
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tolvi.Tolvi"));
@@ -196,11 +202,16 @@ int main(int argc, char *argv[])
     QObject::connect(&bus, &tolvi::ApplicationBus::openSettingsRequested, &services, &tolvi::AppServices::openSettings,
                      Qt::QueuedConnection);
 
-    if (!command.background && !selection && !region)
-        window.show();
-    if (selection)
+    switch (command.mode) {
+    case Mode::translateSelection:
         QTimer::singleShot(0, &services, &tolvi::AppServices::showSelectionPanel);
-    if (region)
+        break;
+    case Mode::translateRegion:
         QTimer::singleShot(0, &services, &tolvi::AppServices::translateScreenRegion);
+        break;
+    default:
+        if (!command.background)
+            window.show();
+    }
     return QApplication::exec();
 }
