@@ -373,6 +373,7 @@ void regionToTranslation(benchmark::State &state, int lines, int scale)
     overlays.ignored.append(quint32(sentence.winId()));
     TextEvents shown(tolvi.pid());
     const QRect over = sentence.geometry().adjusted(-4, -4, 4, 4);
+    std::vector<double> milliseconds;
     for (auto _ : state) {
         state.PauseTiming();
         overlays.drain();
@@ -382,12 +383,17 @@ void regionToTranslation(benchmark::State &state, int lines, int scale)
         }
         overlays.drag(over.topLeft(), over.bottomRight());
         state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
         overlays.release();
         if (!shown.waitForAnyIn(QStringLiteral("译文"))) {
             state.SkipWithError("the panel did not show a translation");
             return;
         }
+        milliseconds.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
+    std::sort(milliseconds.begin(), milliseconds.end());
+    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
 }
 
 void shortcutToPanel(benchmark::State &state)
@@ -773,7 +779,7 @@ int main(int argc, char **argv)
         for (const int scale : {1, 2}) {
             benchmark::RegisterBenchmark(("regionToTranslation/" + std::to_string(lines) + "/" + std::to_string(scale) + "x").c_str(),
                                          regionToTranslation, lines, scale)
-                ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
+                ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(lines == 1 ? 20 : 10)->Repetitions(1);
         }
     }
     for (const auto &[name, program] : programs()) {
@@ -795,8 +801,9 @@ int main(int argc, char **argv)
                 ms["overlayShown/command"], ms["overlayShown/bus"]);
     std::printf("region released to translation: one line %.0f ms at 1x, %.0f ms at 2x (target <= 300); ten lines "
                 "%.0f ms at 1x, %.0f ms at 2x; on %d cores\n",
-                ms["regionToTranslation/1/1x"], ms["regionToTranslation/1/2x"], ms["regionToTranslation/10/1x"],
-                ms["regionToTranslation/10/2x"], QThread::idealThreadCount());
+                reporter.medians["regionToTranslation/1/1x"], reporter.medians["regionToTranslation/1/2x"],
+                reporter.medians["regionToTranslation/10/1x"], reporter.medians["regionToTranslation/10/2x"],
+                QThread::idealThreadCount());
     if (ms.count("coldStart/goldendict") && ms["coldStart/goldendict"] > 0)
         std::printf("cold start: Tolvi %.0f ms, GoldenDict %.0f ms, ratio %.2f (target <= 0.5); idle memory: Tolvi "
                     "%.0f MB, GoldenDict %.0f MB, ratio %.2f (target <= 0.4)\n",

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QPainter>
 
+#include <omp.h>
+
 #include <tesseract/baseapi.h>
 #include <tesseract/ocrclass.h>
 #include <tesseract/resultiterator.h>
@@ -173,6 +175,11 @@ struct TextRecognizer::Engine {
                 throw RecognitionError(RecognitionError::Code::timedOut);
         };
         check();
+        // Tesseract asks OpenMP for four threads in its line recogniser; on a machine of
+        // two cores their waiting for each other made a recognition five times slower
+        // than one thread alone. The setting holds for parallel regions begun on this
+        // thread, which is the recognizer's own.
+        omp_set_max_active_levels(0);
         load(directory, dataNames);
         check();
         QImage grey = greyForRecognition(image, limits.maximumPixels);
@@ -219,8 +226,7 @@ TextRecognizer::TextRecognizer(QString dataDirectory, RecognitionLimits limits)
     : dataDirectory_(std::move(dataDirectory))
     , limits_(limits)
     , engine_(std::make_shared<Engine>())
-{
-}
+{}
 
 TextRecognizer::~TextRecognizer()
 {
