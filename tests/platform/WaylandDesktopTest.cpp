@@ -201,8 +201,12 @@ TEST_F(WaylandReaderTest, ASelectionStaysReadableAfterTheApplicationLosesTheKeyb
         focus(other->pid());
         return session.applications().frontmost() && session.applications().frontmost()->processId == other->pid();
     }));
-    const auto element = test::await(session.elements().focus(source->pid(), 5s)).element;
-    ASSERT_TRUE(element);
+    // A loaded machine may keep an answer from the accessibility bus past one read's limit.
+    std::optional<FocusedElementReader::Element> element;
+    ASSERT_TRUE(waitUntil([&] {
+        element = test::await(session.elements().focus(source->pid(), 5s)).element;
+        return element.has_value();
+    }, 30s));
     EXPECT_EQ(element->selection.text, QStringLiteral("Good morning"));
 }
 

@@ -497,11 +497,12 @@ TEST_F(FailingSwitchTest, CancellingDuringTheReadinessWaitStopsTheNewServerWitho
 
 class FailingRollBackTest : public NativeModelRuntimeTest {
 protected:
-    // The light server starts once; after the marker exists it exits at start.
+    // The light server starts once; after the marker exists it exits at start, at once:
+    // the roll-back has the switch's one second to see it go, also on a loaded machine.
     FailingRollBackTest()
         : NativeModelRuntimeTest(QStringLiteral("#!/bin/sh\n"
                                                 "case \" $* \" in *\" --alias hy-mt2-1.8b-q4 \"*) exec @STANDIN@ --standin-never-ready \"$@\";; esac\n"
-                                                "[ -e %1 ] && exec @STANDIN@ --standin-exit-at-start 1 \"$@\"\n"
+                                                "[ -e %1 ] && exit 1\n"
                                                 "exec @STANDIN@ \"$@\"\n")
                                      .arg(marker.filePath(QStringLiteral("light-broken"))))
     {
