@@ -230,8 +230,9 @@ TEST(ApertiumTranslation, MissingApertiumProgramsAreErrors)
 {
     QTemporaryDir emptyPath;
     for (const bool keepPipelines : {true, false}) {
+        // Not a test of the answer's deadline: a loaded machine may start the pipelines slowly.
         ApertiumTranslationService service(QStringLiteral("/usr/share/apertium/modes"), Cld2LanguageDetector::shared(),
-                                           keepPipelines);
+                                           keepPipelines, std::chrono::seconds(60));
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(emptyPath.path()));
         const QString error =
