@@ -78,7 +78,8 @@ public:
     struct Focus {
         std::optional<Element> element; // absent: no focused element could be read
         // The application is on the accessibility bus but keeps its contents from it (a
-        // browser whose accessibility is off): its password fields cannot be told apart.
+        // browser whose accessibility is off), or the bus could not tell in time whether
+        // it does: its password fields cannot be told apart.
         bool contentsHidden = false;
     };
     virtual ~FocusedElementReader() = default;

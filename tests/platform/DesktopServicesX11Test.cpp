@@ -67,10 +67,12 @@ TEST_F(DesktopServicesX11Test, FocusedElementsOfUnknownSilentOrStoppedApplicatio
     QElapsedTimer elapsed;
     elapsed.start();
     const MainThreadTicks ticks;
-    const auto element = test::await(elements.focus(source.pid(), 500ms)).element;
+    const FocusedElementReader::Focus silent = test::await(elements.focus(source.pid(), 500ms));
     const qint64 waited = elapsed.elapsed();
     ::kill(pid_t(source.pid()), SIGCONT);
-    EXPECT_EQ(element, std::nullopt);
+    EXPECT_EQ(silent.element, std::nullopt);
+    // It could be a browser that puts a password field's selection into PRIMARY.
+    EXPECT_TRUE(silent.contentsHidden) << "an application that does not answer may hide its fields";
     EXPECT_LT(waited, 5000);
     EXPECT_GE(ticks.ticks(), int(waited / 20 / 2)) << "the main thread stood still for " << waited << " ms";
 }

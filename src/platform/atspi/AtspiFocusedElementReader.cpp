@@ -23,27 +23,37 @@ constexpr int maximumFocusableElements = 50;
 // Toolkits may leave a few elements in the focused state at once.
 constexpr int maximumFocusedElements = 8;
 
-Accessible applicationOf(qint64 processId)
+// The application of the process on the accessibility bus. `inDoubt` is set when the bus
+// did not answer for every application, so that an absent one may only have been slow.
+Accessible applicationOf(qint64 processId, bool &inDoubt)
 {
     Accessible desktop(atspi_get_desktop(0));
-    if (!desktop)
+    if (!desktop) {
+        inDoubt = true;
         return {};
-    const int count = childCount(desktop.get());
+    }
+    bool failed = false;
+    const int count = attempt([&](GError **error) { return atspi_accessible_get_child_count(desktop.get(), error); },
+                              failed);
     for (int i = 0; i < count; ++i) {
-        Accessible application = child(desktop.get(), i);
+        Accessible application(attempt(
+            [&](GError **error) { return atspi_accessible_get_child_at_index(desktop.get(), i, error); }, failed));
         if (!application)
             continue;
-        if (processIdOf(application.get()) == processId)
+        if (attempt([&](GError **error) { return atspi_accessible_get_process_id(application.get(), error); }, failed)
+            == processId)
             return application;
     }
+    inDoubt = failed;
     return {};
 }
 
 using Elements = std::vector<Accessible>;
 
 // One call into the application when it implements the collection interface; absent
-// when it does not.
-std::optional<Elements> inStateThroughCollection(AtspiAccessible *application, AtspiStateType state, int limit)
+// when it does not, or when the call failed (then `failed` is set).
+std::optional<Elements> inStateThroughCollection(AtspiAccessible *application, AtspiStateType state, int limit,
+                                                 bool &failed)
 {
     GObjectPointer<AtspiCollection> collection(atspi_accessible_get_collection_iface(application));
     if (!collection)
@@ -54,10 +64,12 @@ std::optional<Elements> inStateThroughCollection(AtspiAccessible *application, A
                                                              ATSPI_Collection_MATCH_NONE, nullptr,
                                                              ATSPI_Collection_MATCH_NONE, nullptr,
                                                              ATSPI_Collection_MATCH_NONE, false));
-    GArray *matches = attempt([&](GError **error) {
-        return atspi_collection_get_matches(collection.get(), rule.get(), ATSPI_Collection_SORT_ORDER_CANONICAL, limit,
-                                            true, error);
-    });
+    GArray *matches = attempt(
+        [&](GError **error) {
+            return atspi_collection_get_matches(collection.get(), rule.get(), ATSPI_Collection_SORT_ORDER_CANONICAL,
+                                                limit, true, error);
+        },
+        failed);
     if (!matches)
         return std::nullopt;
     Elements found;
@@ -70,11 +82,16 @@ std::optional<Elements> inStateThroughCollection(AtspiAccessible *application, A
 // Depth first through the application's tree, skipping the children of elements that
 // manage their descendants (tables, long lists), whose state shows on the element itself.
 void inStateThroughWalk(AtspiAccessible *root, AtspiStateType state, int limit, int &budget,
-                        Clock::time_point deadline, Elements &found)
+                        Clock::time_point deadline, Elements &found, bool &failed)
 {
-    const int count = childCount(root);
-    for (int i = 0; i < count && budget > 0 && int(found.size()) < limit && Clock::now() < deadline; ++i) {
-        Accessible element = child(root, i);
+    const int count = attempt([&](GError **error) { return atspi_accessible_get_child_count(root, error); }, failed);
+    for (int i = 0; i < count && budget > 0 && int(found.size()) < limit; ++i) {
+        if (Clock::now() >= deadline) {
+            failed = true;
+            return;
+        }
+        Accessible element(
+            attempt([&](GError **error) { return atspi_accessible_get_child_at_index(root, i, error); }, failed));
         --budget;
         if (!element)
             continue;
@@ -83,28 +100,32 @@ void inStateThroughWalk(AtspiAccessible *root, AtspiStateType state, int limit, 
         if (states && atspi_state_set_contains(states.get(), state))
             found.push_back(std::move(element));
         else if (!managesDescendants)
-            inStateThroughWalk(element.get(), state, limit, budget, deadline, found);
+            inStateThroughWalk(element.get(), state, limit, budget, deadline, found, failed);
     }
 }
 
 // The application's elements in the state, at most `limit`, in the order of its tree.
-Elements inState(AtspiAccessible *application, AtspiStateType state, int limit, Clock::time_point deadline)
+// `failed` is set when the application did not answer every question in time: then
+// elements in the state may be missing.
+Elements inState(AtspiAccessible *application, AtspiStateType state, int limit, Clock::time_point deadline,
+                 bool &failed)
 {
-    if (auto found = inStateThroughCollection(application, state, limit))
+    if (auto found = inStateThroughCollection(application, state, limit, failed))
         return std::move(*found);
     Elements found;
     int budget = maximumVisitedElements;
-    inStateThroughWalk(application, state, limit, budget, deadline, found);
+    inStateThroughWalk(application, state, limit, budget, deadline, found, failed);
     return found;
 }
 
 // Browsers built on Chromium show the bus their windows but, unless their accessibility
-// was turned on at start, nothing inside them.
+// was turned on at start, nothing inside them, and put even a password field's selection
+// into PRIMARY. An application that does not name its toolkit in time may be one of them.
 bool hidesContents(AtspiAccessible *application)
 {
     std::unique_ptr<gchar, decltype(&g_free)> toolkit(
         attempt([&](GError **error) { return atspi_accessible_get_toolkit_name(application, error); }), &g_free);
-    return toolkit && QByteArray(toolkit.get()).compare("chromium", Qt::CaseInsensitive) == 0;
+    return !toolkit || QByteArray(toolkit.get()).compare("chromium", Qt::CaseInsensitive) == 0;
 }
 
 // Of the elements in the focused state (toolkits may leave more than one so: a panel
@@ -155,17 +176,25 @@ FocusedElementReader::Focus readFocus(qint64 processId, std::chrono::millisecond
     // Finding the focus and reading what it holds each get the timeout, so that an
     // application slow to answer the search (a busy machine) still has its text read.
     const auto deadline = Clock::now() + timeout;
-    const Accessible application = applicationOf(processId);
+    // An application that the bus could not account for in time may hide its contents:
+    // the caller must not fall back on what it put into PRIMARY.
+    bool inDoubt = false;
+    const Accessible application = applicationOf(processId, inDoubt);
     if (!application)
-        return {};
-    const Elements focused = inState(application.get(), ATSPI_STATE_FOCUSED, maximumFocusedElements, deadline);
+        return {std::nullopt, inDoubt};
+    bool failed = false;
+    const Elements focused = inState(application.get(), ATSPI_STATE_FOCUSED, maximumFocusedElements, deadline, failed);
     if (!focused.empty())
         return {readFocused(focused, Clock::now() + timeout), false};
+    // The focused element may be a password field that did not answer in time: neither
+    // another field's selection nor PRIMARY may stand in for it.
+    if (failed)
+        return {std::nullopt, true};
     // Where the compositor gives Tolvi's window the keyboard (Wayland), the application's
     // element loses its focused state at once, but keeps its selection: the first element
     // that could have had the focus and holds a selection is read.
     for (const Accessible &candidate :
-         inState(application.get(), ATSPI_STATE_FOCUSABLE, maximumFocusableElements, deadline)) {
+         inState(application.get(), ATSPI_STATE_FOCUSABLE, maximumFocusableElements, deadline, failed)) {
         const AtspiRole role = roleOf(candidate.get());
         if (role == ATSPI_ROLE_PASSWORD_TEXT)
             continue;
@@ -178,7 +207,7 @@ FocusedElementReader::Focus readFocus(qint64 processId, std::chrono::millisecond
             return {element, false};
         }
     }
-    return {std::nullopt, hidesContents(application.get())};
+    return {std::nullopt, failed || hidesContents(application.get())};
 }
 
 } // namespace
