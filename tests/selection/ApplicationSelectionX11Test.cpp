@@ -220,9 +220,11 @@ TEST_F(ApplicationSelectionX11Test, ATerminalOnNoListIsNeverInterrupted)
     ASSERT_TRUE(waitUntil([&] { return terminal.received().isEmpty() && Processes::holdsPseudoTerminal(terminal.pid()) == true; }));
     EXPECT_EQ(readError(), SelectionError(Code::noSelection));
     // A key that reached it would have reached its program; a marker typed afterwards proves
-    // that everything before it arrived.
+    // that everything before it arrived. (A window of an earlier test's application that
+    // comes late on a loaded machine may have taken the keyboard meanwhile.)
+    ASSERT_TRUE(bringToFront(terminal.pid()));
     test::xdotool({QStringLiteral("type"), QStringLiteral("x")});
-    ASSERT_TRUE(waitUntil([&] { return terminal.received().endsWith('x'); }));
+    ASSERT_TRUE(waitUntil([&] { return terminal.received().endsWith('x'); }, 30s));
     EXPECT_EQ(terminal.received(), QByteArray("x")) << "no interrupt (0x03) and no other key";
 }
 
