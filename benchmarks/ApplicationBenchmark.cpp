@@ -357,6 +357,14 @@ QString tenLines()
     return lines.join(QLatin1Char('\n'));
 }
 
+// The median of the presses' own times, which the summary reports (Google Benchmark
+// gives their mean).
+void recordMedian(benchmark::State &state, std::vector<double> milliseconds)
+{
+    std::sort(milliseconds.begin(), milliseconds.end());
+    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+}
+
 // The mouse button released at the end of a drag over the sentence, until the panel
 // shows the translation.
 void regionToTranslation(benchmark::State &state, int lines, int scale)
@@ -392,8 +400,7 @@ void regionToTranslation(benchmark::State &state, int lines, int scale)
         }
         milliseconds.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
-    std::sort(milliseconds.begin(), milliseconds.end());
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+    recordMedian(state, milliseconds);
 }
 
 void shortcutToPanel(benchmark::State &state)
@@ -652,8 +659,7 @@ void shortcutOver(benchmark::State &state, const SourceFactory &makeSource, bool
         }
         milliseconds.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
-    std::sort(milliseconds.begin(), milliseconds.end());
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+    recordMedian(state, milliseconds);
 }
 
 struct Program {
