@@ -71,11 +71,16 @@ bool becomesFrontmost(const AtspiApplicationWatcher &watcher, qint64 processId)
     }, 30s);
 }
 
+// The applications announced, each run of one application's announcements as one: a
+// window that loses the focus for a moment and gets it back is announced again.
 QList<qint64> announced(const QSignalSpy &activations)
 {
     QList<qint64> processIds;
-    for (const QList<QVariant> &activation : activations)
-        processIds.append(activation.first().toLongLong());
+    for (const QList<QVariant> &activation : activations) {
+        const qint64 processId = activation.first().toLongLong();
+        if (processIds.isEmpty() || processIds.last() != processId)
+            processIds.append(processId);
+    }
     return processIds;
 }
 

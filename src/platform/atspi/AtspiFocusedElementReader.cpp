@@ -7,6 +7,7 @@
 #include <QByteArray>
 
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace tolvi {
@@ -22,6 +23,7 @@ constexpr int maximumVisitedElements = 5000;
 constexpr int maximumFocusableElements = 50;
 // Toolkits may leave a few elements in the focused state at once.
 constexpr int maximumFocusedElements = 8;
+constexpr auto searchRetryPause = std::chrono::milliseconds(20);
 
 // The application of the process on the accessibility bus. `inDoubt` is set when the bus
 // did not answer for every application, so that an absent one may only have been slow.
@@ -118,6 +120,23 @@ Elements inState(AtspiAccessible *application, AtspiStateType state, int limit, 
     return found;
 }
 
+// The same, made again while there is time when it failed: a search fails at once where
+// the application's tree changes under it (a window still being built, an element gone
+// meanwhile). `failed` is set when the last search failed too.
+Elements inStateRetried(AtspiAccessible *application, AtspiStateType state, int limit, Clock::time_point deadline,
+                        bool &failed)
+{
+    for (;;) {
+        bool thisFailed = false;
+        Elements found = inState(application, state, limit, deadline, thisFailed);
+        if (!thisFailed || Clock::now() + searchRetryPause >= deadline) {
+            failed = failed || thisFailed;
+            return found;
+        }
+        std::this_thread::sleep_for(searchRetryPause);
+    }
+}
+
 // Browsers built on Chromium show the bus their windows but, unless their accessibility
 // was turned on at start, nothing inside them, and put even a password field's selection
 // into PRIMARY. An application that does not name its toolkit in time may be one of them.
@@ -183,7 +202,8 @@ FocusedElementReader::Focus readFocus(qint64 processId, std::chrono::millisecond
     if (!application)
         return {std::nullopt, inDoubt};
     bool failed = false;
-    const Elements focused = inState(application.get(), ATSPI_STATE_FOCUSED, maximumFocusedElements, deadline, failed);
+    const Elements focused = inStateRetried(application.get(), ATSPI_STATE_FOCUSED, maximumFocusedElements, deadline,
+                                            failed);
     if (!focused.empty())
         return {readFocused(focused, Clock::now() + timeout), false};
     // The focused element may be a password field that did not answer in time: neither
@@ -194,7 +214,7 @@ FocusedElementReader::Focus readFocus(qint64 processId, std::chrono::millisecond
     // element loses its focused state at once, but keeps its selection: the first element
     // that could have had the focus and holds a selection is read.
     for (const Accessible &candidate :
-         inState(application.get(), ATSPI_STATE_FOCUSABLE, maximumFocusableElements, deadline, failed)) {
+         inStateRetried(application.get(), ATSPI_STATE_FOCUSABLE, maximumFocusableElements, deadline, failed)) {
         const AtspiRole role = roleOf(candidate.get());
         if (role == ATSPI_ROLE_PASSWORD_TEXT)
             continue;
