@@ -1,14 +1,14 @@
 #include "app/ApplicationBus.h"
 
+#include "launcher/RunningInstance.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 
-#include <gio/gio.h>
-
 namespace tolvi {
 
-const QString ApplicationBus::serviceName = QStringLiteral("org.tolvi.Tolvi");
-const QString ApplicationBus::objectPath = QStringLiteral("/org/tolvi/Tolvi");
+const QString ApplicationBus::serviceName = QString::fromLatin1(RunningInstance::serviceName);
+const QString ApplicationBus::objectPath = QString::fromLatin1(RunningInstance::objectPath);
 
 bool ApplicationBus::registerInstance()
 {
@@ -22,27 +22,9 @@ bool ApplicationBus::registerInstance()
     return bus.registerObject(objectPath, this, QDBusConnection::ExportScriptableSlots);
 }
 
-// Through GIO rather than Qt's bus: a second start calls before it builds an application
-// object of its own, which would cost it more than the whole call.
 bool ApplicationBus::callRunningInstance(const QString &method)
 {
-    GError *error = nullptr;
-    GDBusConnection *bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
-    if (!bus) {
-        g_error_free(error);
-        return false;
-    }
-    const QByteArray service = serviceName.toUtf8();
-    GVariant *reply = g_dbus_connection_call_sync(bus, service.constData(), objectPath.toUtf8().constData(),
-                                                  service.constData(), method.toUtf8().constData(), nullptr, nullptr,
-                                                  G_DBUS_CALL_FLAGS_NO_AUTO_START, 5000, nullptr, &error);
-    g_object_unref(bus);
-    if (!reply) {
-        g_error_free(error);
-        return false;
-    }
-    g_variant_unref(reply);
-    return true;
+    return RunningInstance::call(method.toUtf8().constData());
 }
 
 void ApplicationBus::TranslateSelection()

@@ -20,7 +20,6 @@ public:
     // (or there is no session bus).
     bool registerInstance();
     // Calls one of the methods below on the running instance; false when none answers.
-    // Needs no application object.
     static bool callRunningInstance(const QString &method);
 
 public Q_SLOTS:

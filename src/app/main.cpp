@@ -9,6 +9,7 @@
 #include "core/Error.h"
 #include "core/SettingsStore.h"
 #include "crashreporting/CrashReporter.h"
+#include "launcher/RunningInstance.h"
 #include "platform/ApertiumTranslation.h"
 #include "platform/DesktopSession.h"
 #include "platform/FileManager.h"
@@ -76,9 +77,9 @@ void chooseWindowSystem()
 QString instanceRequest(tolvi::CommandLine::Mode mode)
 {
     using Mode = tolvi::CommandLine::Mode;
-    return mode == Mode::translateSelection ? QStringLiteral("TranslateSelection")
-         : mode == Mode::translateRegion    ? QStringLiteral("TranslateScreenRegion")
-                                            : QStringLiteral("ShowMainWindow");
+    return QString::fromLatin1(mode == Mode::translateSelection ? tolvi::RunningInstance::translateSelection
+                               : mode == Mode::translateRegion  ? tolvi::RunningInstance::translateScreenRegion
+                                                                : tolvi::RunningInstance::showMainWindow);
 }
 
 void nameApplication()
@@ -90,7 +91,9 @@ void nameApplication()
 
 } // namespace
 
-int main(int argc, char *argv[])
+// The application, run by the launcher (src/launcher), which has already handed the usual
+// requests for a running instance over.
+extern "C" __attribute__((visibility("default"))) int tolviApplicationMain(int argc, char *argv[])
 {
     // OpenSSL's exit handler frees the state of every thread, assuming that none runs any
     // more; Qt's network threads may still be ending then and free theirs once more. The
@@ -141,9 +144,6 @@ int main(int argc, char *argv[])
     case Mode::application:
     case Mode::translateSelection:
     case Mode::translateRegion:
-        // One instance per session: a second start hands its request to the first.
-        if (tolvi::ApplicationBus::callRunningInstance(instanceRequest(command.mode)))
-            return 0;
         break;
     }
 
@@ -151,7 +151,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     nameApplication();
 
-    // Another instance may have taken the name since.
+    // One instance per session: a start that finds the name taken hands its request to
+    // the instance that holds it.
     tolvi::ApplicationBus bus;
     if (!bus.registerInstance() && tolvi::ApplicationBus::callRunningInstance(instanceRequest(command.mode)))
         return 0;

@@ -394,6 +394,15 @@ TEST_F(ApplicationX11Test, ASecondStartAndTheCommandLineReachTheRunningInstance)
     EXPECT_EQ(tolvi.state(), QProcess::Running);
 }
 
+TEST_F(ApplicationX11Test, AStartThatTheLauncherLeavesToTheApplicationAlsoReachesTheRunningInstance)
+{
+    start("translationTarget=es\n", {QStringLiteral("--background")});
+    // Options beside the request: the application itself finds the name taken and hands over.
+    EXPECT_EQ(runAgain({QStringLiteral("--hymt"), QStringLiteral("--background")}), 0);
+    EXPECT_TRUE(waitUntil([] { return windows(QStringLiteral("Tolvi")).size() == 1; }));
+    EXPECT_EQ(tolvi.state(), QProcess::Running);
+}
+
 TEST_F(ApplicationX11Test, TheTrayItemAppearsWithALateTrayAndOpensAWindow)
 {
     start("translationTarget=es\n", {QStringLiteral("--background")});

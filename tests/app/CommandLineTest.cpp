@@ -1,8 +1,12 @@
 #include "app/CommandLine.h"
+#include "launcher/RunningInstance.h"
 
 #include "support/TestEnvironment.h"
 
 #include <QRegularExpression>
+
+#include <map>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +48,47 @@ TEST(CommandLine, ReadsWhatTolviWasStartedToDo)
     }
     EXPECT_TRUE(parse({"--background"}).background);
     EXPECT_TRUE(parse({"--benchmark-output", "out.json", "--hymt"}).benchmark.useLocalModel);
+}
+
+// The launcher hands a command line to a running instance without reading it as the
+// application does: only where both read the same request, and nothing that the
+// application would do otherwise (a translation, the benchmark, help) is handed over.
+TEST(CommandLine, TheLauncherHandsOverOnlyWhatTheApplicationAsksOfARunningInstance)
+{
+    const struct {
+        std::initializer_list<const char *> arguments;
+        const char *request; // null: the application reads the command line itself
+    } cases[] = {
+        {{}, RunningInstance::showMainWindow},
+        {{"--translate-selection"}, RunningInstance::translateSelection},
+        {{"--translate-region"}, RunningInstance::translateScreenRegion},
+        {{"--translate-region", "--background"}, nullptr},
+        {{"--background"}, nullptr},
+        {{"--translate", "--translate-region"}, nullptr},
+        {{"--help"}, nullptr},
+        {{"--version"}, nullptr},
+        {{"--benchmark-output", "out.json"}, nullptr},
+        {{"--translate-regions"}, nullptr},
+        {{""}, nullptr},
+    };
+    const std::map<Mode, const char *> requestOfMode{{Mode::application, RunningInstance::showMainWindow},
+                                                     {Mode::translateSelection, RunningInstance::translateSelection},
+                                                     {Mode::translateRegion, RunningInstance::translateScreenRegion}};
+    for (const auto &c : cases) {
+        std::vector<const char *> argv{"tolvi"};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        const std::string line = QStringList(test::strings(c.arguments)).join(QLatin1Char(' ')).toStdString();
+        const char *request = RunningInstance::requestOf(int(argv.size()), argv.data());
+        if (!c.request) {
+            EXPECT_EQ(request, nullptr) << line;
+            continue;
+        }
+        ASSERT_NE(request, nullptr) << line;
+        EXPECT_STREQ(request, c.request) << line;
+        const auto mode = requestOfMode.find(parse(c.arguments).mode);
+        ASSERT_NE(mode, requestOfMode.end()) << line;
+        EXPECT_STREQ(mode->second, request) << line;
+    }
 }
 
 TEST(CommandLine, TakesTheTranslationsTextLanguagesAndEngine)

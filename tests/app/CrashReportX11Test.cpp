@@ -166,7 +166,8 @@ TEST_F(CrashReportX11Test, WithConsentTheNextStartDeliversTheCrashOfTolvisOwnCod
     EXPECT_EQ(report->signal, SIGSEGV);
     EXPECT_EQ(report->exceptionType, 1);
     ASSERT_FALSE(report->frames.isEmpty());
-    const QString buildUuid = test::buildUuidByReadelf(QStringLiteral(TOLVI_LOOPBACK_APPLICATION));
+    // Tolvi's code is the application library's; the launcher's own frame is no part of it.
+    const QString buildUuid = test::buildUuidByReadelf(QStringLiteral(TOLVI_LOOPBACK_APPLICATION_LIBRARY));
     for (const CrashReport::Frame &frame : report->frames) {
         EXPECT_EQ(frame.module, QStringLiteral("app"));
         EXPECT_EQ(frame.binaryUUID, buildUuid);

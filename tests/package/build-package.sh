@@ -16,7 +16,7 @@ deb=$out/tolvi_${version}_$(dpkg --print-architecture).deb
 
 root=$out/contents
 dpkg-deb -x "$deb" "$root"
-for file in bin/tolvi libexec/tolvi/tolvi-codesign libexec/tolvi/tolvi-install-update share/tolvi/translations/tolvi_en.qm \
+for file in bin/tolvi libexec/tolvi/libtolvi-application.so libexec/tolvi/tolvi-codesign libexec/tolvi/tolvi-install-update share/tolvi/translations/tolvi_en.qm \
     share/tolvi/translations/tolvi_zh-Hant.qm share/tolvi/site/en/help/index.html share/tolvi/site/zh/privacy/index.html \
     share/applications/org.tolvi.Tolvi.desktop share/metainfo/org.tolvi.Tolvi.metainfo.xml \
     share/icons/hicolor/scalable/apps/org.tolvi.Tolvi.svg share/icons/hicolor/48x48/apps/org.tolvi.Tolvi.png \

@@ -12,7 +12,7 @@ namespace tolvi {
 //
 // The executing instruction is the root frame, and each frame holds its caller as the
 // only element of "subFrames". A frame has the "address"; inside a mapped file also the
-// "binaryName" ("Tolvi" for the process's own executable, else the file's name), and
+// "binaryName" ("Tolvi" for the file of Tolvi's code, else the file's name), and
 // when that file still is the one that was mapped and is an ELF file, the
 // "offsetIntoBinaryTextSegment" (the ELF virtual address, as addr2line takes it) and,
 // when it has a GNU build-id, the "binaryUUID" (its first 16 bytes, 8-4-4-4-12 lower-case

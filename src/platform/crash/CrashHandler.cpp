@@ -7,6 +7,7 @@
 #include "platform/crash/CrashRecordFormat.h"
 #include "platform/crash/CrashRecordWriter.h"
 #include "platform/crash/CrashStack.h"
+#include "platform/crash/MemoryMap.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,6 +35,7 @@ constexpr unsigned handlingTimeLimitSeconds = 10;
 
 struct sigaction previousActions[std::size(crashSignals)];
 char spoolFolder[PATH_MAX - 64];
+char codeFile[CrashRecordFormat::maximumExecutablePathLength];
 
 static_assert(std::atomic<bool>::is_always_lock_free, "the handler reads the flags without locks");
 std::atomic<bool> consentGiven{false};
@@ -72,7 +74,7 @@ void handleCrash(int signal, siginfo_t *info, void *context)
         std::uintptr_t frames[CrashRecordFormat::maximumFrames];
         const std::size_t frameCount =
             CrashStack::capture(*static_cast<const ucontext_t *>(context), frames, std::size(frames));
-        CrashRecordWriter::write(spoolFolder, {signal, time, frames, frameCount});
+        CrashRecordWriter::write(spoolFolder, {signal, time, frames, frameCount, codeFile});
         ::alarm(0);
     }
     // The previous disposition takes the signal over as soon as the handler returns: a
@@ -102,6 +104,18 @@ void createPrivateFolder(const QString &folder)
         throw PlatformError::fromErrno(QStringLiteral("Cannot make %1 private").arg(folder));
 }
 
+// The file mapped where this code runs: the executable, or the library that a launcher
+// loaded the application from. Empty when the memory map does not tell.
+QByteArray fileHoldingThisCode()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    const QList<MappedRegion> regions = parseMemoryMap(maps.readAll());
+    const MappedRegion *region = regionContaining(regions, quint64(reinterpret_cast<std::uintptr_t>(&handleCrash)));
+    return region ? region->path : QByteArray();
+}
+
 } // namespace
 
 QString defaultSpoolFolder()
@@ -119,6 +133,9 @@ void install(const QString &folder)
         throw PlatformError(QStringLiteral("The crash spool folder's path is too long: %1").arg(absolute));
     createPrivateFolder(absolute);
     std::memcpy(spoolFolder, path.constData(), std::size_t(path.size()) + 1);
+    // A record without it still holds its frames, only without naming Tolvi's own.
+    if (const QByteArray code = fileHoldingThisCode(); std::size_t(code.size()) < sizeof codeFile)
+        std::memcpy(codeFile, code.constData(), std::size_t(code.size()) + 1);
 
     CrashStack::prepare();
     prepareThread();

@@ -17,7 +17,7 @@ struct CrashRecord {
     QString machine;
     int signal = 0;
     QDateTime time; // UTC
-    QByteArray executable; // the path the process was started from
+    QByteArray executable; // the file of Tolvi's code: the executable or the application library
     QList<quint64> frames; // the executing instruction, then return addresses
     QByteArray memoryMap; // /proc/self/maps
 

@@ -23,7 +23,8 @@
 //   signal <decimal signal number>
 //   time <seconds since 1970 UTC> <nanoseconds>
 //   executable <length in bytes>
-//   <that many bytes: the target of /proc/self/exe, which may hold any byte>
+//   <that many bytes: the file of Tolvi's code as the memory map names it (the executable,
+//    or the application library the launcher loaded), which may hold any byte>
 //   frames <count, at most maximumFrames>
 //   <one line per frame: the address in lower-case hexadecimal without prefix>
 //   maps

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -73,13 +74,12 @@ void appendHeader(FixedText<Capacity> &header, const Crash &crash) noexcept
     header.append(" ");
     header.appendDecimal(std::uint64_t(crash.time.tv_nsec));
 
-    char executable[CrashRecordFormat::maximumExecutablePathLength];
-    const ssize_t length = ::readlink("/proc/self/exe", executable, sizeof executable);
-    const std::size_t kept = length > 0 && std::size_t(length) < sizeof executable ? std::size_t(length) : 0;
+    const std::size_t length = std::strlen(crash.codeFile);
+    const std::size_t kept = length < CrashRecordFormat::maximumExecutablePathLength ? length : 0;
     header.append("\nexecutable ");
     header.appendDecimal(kept);
     header.append("\n");
-    header.append(executable, kept);
+    header.append(crash.codeFile, kept);
 
     const std::size_t frameCount =
         crash.frameCount < CrashRecordFormat::maximumFrames ? crash.frameCount : CrashRecordFormat::maximumFrames;
