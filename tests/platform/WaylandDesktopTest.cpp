@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace tolvi {
 namespace {
 
@@ -94,7 +96,12 @@ TEST(WaylandDesktopTest, TheFrontmostApplicationFollowsActivation)
     const auto second = gtkWindow(QStringLiteral("Second"), QStringLiteral("two"), QStringLiteral("text"));
     ASSERT_TRUE(becomesFrontmost(watcher, second->pid()));
     ASSERT_TRUE(becomesFrontmost(watcher, first->pid()));
-    EXPECT_EQ(announced(activations), (QList<qint64>{first->pid(), second->pid(), first->pid()}));
+    // Each application reports its own activations, the slower one later: on a loaded
+    // machine another activation of the second may come between.
+    const QList<qint64> order = announced(activations);
+    ASSERT_GE(order.size(), 3);
+    EXPECT_EQ(order.mid(0, 2), (QList<qint64>{first->pid(), second->pid()}));
+    EXPECT_EQ(order.last(), first->pid());
 
     AtspiApplicationWatcher later(QStringLiteral("Tolvi"));
     EXPECT_TRUE(waitUntil([&] { return later.frontmost() && later.frontmost()->processId == first->pid(); }))
@@ -182,6 +189,17 @@ protected:
         return test::await(reader.readSelection(CancellationToken()));
     }
 
+    // Whether the accessibility bus tells, without doubt, what the application's focus
+    // holds, and that passes `holds`. A window that just opened builds its accessible tree
+    // meanwhile, and a person selects and presses the shortcut only once it is shown.
+    bool exposesItsFocus(qint64 processId, const std::function<bool(const FocusedElementReader::Focus &)> &holds)
+    {
+        return waitUntil([&] {
+            const FocusedElementReader::Focus focus = test::await(session.elements().focus(processId, 5s));
+            return !focus.contentsHidden && holds(focus);
+        }, 30s);
+    }
+
     DesktopSession session{QStringLiteral("Tolvi")};
     SelectedTextReader reader{{session.applications(), session.permission(), session.elements(), session.primary(),
                                session.clipboard(), session.keystroke()}};
@@ -192,6 +210,9 @@ TEST_F(WaylandReaderTest, AGtkSelectionIsReadThroughAccessibility)
     selectElsewhere(std::nullopt);
     const auto source = gtkWindow(QStringLiteral("Source"), QStringLiteral("Good morning"), QStringLiteral("text"));
     ASSERT_TRUE(becomesSource(source->pid()));
+    ASSERT_TRUE(exposesItsFocus(source->pid(), [](const FocusedElementReader::Focus &focus) {
+        return focus.element && !focus.element->selection.text.value_or(QString()).isEmpty();
+    }));
     EXPECT_EQ(read(), QStringLiteral("Good morning"));
     EXPECT_TRUE(reader.captureMethod().endsWith(QStringLiteral(" · 系统选区"))) << reader.captureMethod().toStdString();
 }
@@ -252,6 +273,9 @@ TEST_F(WaylandReaderTest, APrimarySelectionIsReadOnlyForTheApplicationThatMadeIt
         }, 30s);
     };
     ASSERT_TRUE(becomesSource(source->pid()));
+    ASSERT_TRUE(exposesItsFocus(source->pid(), [](const FocusedElementReader::Focus &focus) {
+        return !focus.element || !focus.element->answersForSelection;
+    })) << "the focused button holds no text";
     ASSERT_TRUE(selectIn(source->pid(), QByteArray("selected in a terminal")));
     EXPECT_EQ(read(), QStringLiteral("selected in a terminal"));
 

@@ -45,6 +45,8 @@ using namespace std::chrono_literals;
 constexpr auto scanTimeout = 1000ms;
 // How long applications take to hear of a new listener to their windows' activations.
 constexpr auto listenerSettling = 1000ms;
+// How long after a window lost the focus another one is expected to announce that it has it.
+constexpr auto unannouncedActivationWait = 500ms;
 
 const char *const watchedEvents[] = {"window:activate", "window:deactivate", "object:state-changed:active"};
 
@@ -177,6 +179,13 @@ void AtspiApplicationWatcher::windowStateChanged(const RunningApplication &appli
             Q_EMIT activated(application.processId);
     } else if (active_ && active_->processId == application.processId) {
         active_.reset();
+        // The window that took the focus may not have announced it: an application that
+        // just started hears of this listener only a moment later. Unless another window
+        // is announced meanwhile, the active one is looked for.
+        QTimer::singleShot(unannouncedActivationWait, this, [this] {
+            if (!active_)
+                findActiveWindow();
+        });
     }
 }
 
