@@ -38,7 +38,7 @@ packages=(
   # X11: the window system's services, and a real X server for the tests
   libxcb1-dev libxcb-res0-dev libxcb-xtest0-dev
   libatspi2.0-dev at-spi2-core
-  # GIO: a second start calls the running instance before it builds an application
+  # GIO: the launcher calls the running instance before it loads the application
   libglib2.0-dev
   xvfb openbox xdotool x11-utils dbus-x11
   # Wayland: Qt's Wayland client, the compositor's globals, the PRIMARY selection through

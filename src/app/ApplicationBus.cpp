@@ -22,11 +22,6 @@ bool ApplicationBus::registerInstance()
     return bus.registerObject(objectPath, this, QDBusConnection::ExportScriptableSlots);
 }
 
-bool ApplicationBus::callRunningInstance(const QString &method)
-{
-    return RunningInstance::call(method.toUtf8().constData());
-}
-
 void ApplicationBus::TranslateSelection()
 {
     Q_EMIT translateSelectionRequested();

@@ -19,8 +19,6 @@ public:
     // Takes the name and offers the object; false when another instance holds the name
     // (or there is no session bus).
     bool registerInstance();
-    // Calls one of the methods below on the running instance; false when none answers.
-    static bool callRunningInstance(const QString &method);
 
 public Q_SLOTS:
     Q_SCRIPTABLE void TranslateSelection();

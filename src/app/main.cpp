@@ -74,12 +74,12 @@ void chooseWindowSystem()
 }
 
 // The running instance's method that does what this start was asked to do.
-QString instanceRequest(tolvi::CommandLine::Mode mode)
+const char *instanceRequest(tolvi::CommandLine::Mode mode)
 {
     using Mode = tolvi::CommandLine::Mode;
-    return QString::fromLatin1(mode == Mode::translateSelection ? tolvi::RunningInstance::translateSelection
-                               : mode == Mode::translateRegion  ? tolvi::RunningInstance::translateScreenRegion
-                                                                : tolvi::RunningInstance::showMainWindow);
+    return mode == Mode::translateSelection ? tolvi::RunningInstance::translateSelection
+         : mode == Mode::translateRegion    ? tolvi::RunningInstance::translateScreenRegion
+                                            : tolvi::RunningInstance::showMainWindow;
 }
 
 void nameApplication()
@@ -154,7 +154,7 @@ extern "C" __attribute__((visibility("default"))) int tolviApplicationMain(int a
     // One instance per session: a start that finds the name taken hands its request to
     // the instance that holds it.
     tolvi::ApplicationBus bus;
-    if (!bus.registerInstance() && tolvi::ApplicationBus::callRunningInstance(instanceRequest(command.mode)))
+    if (!bus.registerInstance() && tolvi::RunningInstance::call(instanceRequest(command.mode)))
         return 0;
 
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tolvi.Tolvi"));

@@ -35,15 +35,12 @@ Accessible applicationOf(qint64 processId, bool &inDoubt)
         return {};
     }
     bool failed = false;
-    const int count = attempt([&](GError **error) { return atspi_accessible_get_child_count(desktop.get(), error); },
-                              failed);
+    const int count = childCount(desktop.get(), failed);
     for (int i = 0; i < count; ++i) {
-        Accessible application(attempt(
-            [&](GError **error) { return atspi_accessible_get_child_at_index(desktop.get(), i, error); }, failed));
+        Accessible application = child(desktop.get(), i, failed);
         if (!application)
             continue;
-        if (attempt([&](GError **error) { return atspi_accessible_get_process_id(application.get(), error); }, failed)
-            == processId)
+        if (processIdOf(application.get(), failed) == processId)
             return application;
     }
     inDoubt = failed;
@@ -86,14 +83,13 @@ std::optional<Elements> inStateThroughCollection(AtspiAccessible *application, A
 void inStateThroughWalk(AtspiAccessible *root, AtspiStateType state, int limit, int &budget,
                         Clock::time_point deadline, Elements &found, bool &failed)
 {
-    const int count = attempt([&](GError **error) { return atspi_accessible_get_child_count(root, error); }, failed);
+    const int count = childCount(root, failed);
     for (int i = 0; i < count && budget > 0 && int(found.size()) < limit; ++i) {
         if (Clock::now() >= deadline) {
             failed = true;
             return;
         }
-        Accessible element(
-            attempt([&](GError **error) { return atspi_accessible_get_child_at_index(root, i, error); }, failed));
+        Accessible element = child(root, i, failed);
         --budget;
         if (!element)
             continue;

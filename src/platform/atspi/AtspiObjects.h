@@ -41,19 +41,40 @@ auto attempt(Call call, bool &failed)
     return result;
 }
 
+// The element's child, the number of its children and the process behind it; each also
+// with `failed`, which it sets when its call failed.
+inline Accessible child(AtspiAccessible *parent, int index, bool &failed)
+{
+    return Accessible(
+        attempt([&](GError **error) { return atspi_accessible_get_child_at_index(parent, index, error); }, failed));
+}
+
 inline Accessible child(AtspiAccessible *parent, int index)
 {
-    return Accessible(attempt([&](GError **error) { return atspi_accessible_get_child_at_index(parent, index, error); }));
+    bool failed = false;
+    return child(parent, index, failed);
+}
+
+inline int childCount(AtspiAccessible *accessible, bool &failed)
+{
+    return attempt([&](GError **error) { return atspi_accessible_get_child_count(accessible, error); }, failed);
 }
 
 inline int childCount(AtspiAccessible *accessible)
 {
-    return attempt([&](GError **error) { return atspi_accessible_get_child_count(accessible, error); });
+    bool failed = false;
+    return childCount(accessible, failed);
+}
+
+inline qint64 processIdOf(AtspiAccessible *accessible, bool &failed)
+{
+    return attempt([&](GError **error) { return atspi_accessible_get_process_id(accessible, error); }, failed);
 }
 
 inline qint64 processIdOf(AtspiAccessible *accessible)
 {
-    return attempt([&](GError **error) { return atspi_accessible_get_process_id(accessible, error); });
+    bool failed = false;
+    return processIdOf(accessible, failed);
 }
 
 inline AtspiRole roleOf(AtspiAccessible *accessible)
