@@ -443,7 +443,8 @@ TEST_F(ApplicationX11Test, TheWindowsKeepToTheWorkAreaOfASmallScreen)
     DesktopApplication panel(DesktopApplication::gtkWindow(),
                              {QStringLiteral("Panel"), QStringLiteral("-"), QStringLiteral("button")});
     ASSERT_TRUE(panel.waitForLine(QStringLiteral("ready")));
-    ASSERT_EQ(windows(QStringLiteral("Panel")).size(), 1);
+    // Shown by GTK, the window is mapped by the window manager a moment later.
+    ASSERT_TRUE(waitUntil([] { return windows(QStringLiteral("Panel")).size() == 1; }, 10s));
     EXPECT_EQ(xprop({QStringLiteral("-id"), windows(QStringLiteral("Panel")).first(), QStringLiteral("-f"), QStringLiteral("_NET_WM_STRUT_PARTIAL"),
                      QStringLiteral("32c"), QStringLiteral("-set"), QStringLiteral("_NET_WM_STRUT_PARTIAL"),
                      QStringLiteral("0, 0, 0, 90, 0, 0, 0, 0, 0, 0, 0, 1279")}),
